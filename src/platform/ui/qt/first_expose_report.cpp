@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
 
@@ -32,7 +33,10 @@ long long realTimeNs()
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-// Watches every object's events until the main window's first expose.
+// Watches every object's events until the main window's first expose, and reports once
+// Qt has handled that expose: a widget window paints what it exposes while handling it,
+// so the figure includes the first paint of the window's content (pictures decoded on
+// first use among it).
 class FirstExposeReporter final : public QObject {
 public:
     FirstExposeReporter(long long launchNs, std::function<const QWidget*()> window)
@@ -48,10 +52,15 @@ public:
         const QWidget* main = window_();
         if (!exposed || !exposed->isExposed() || !main || main->windowHandle() != exposed)
             return false;
-        std::printf("shown %.1f\n", static_cast<double>(realTimeNs() - launchNs_) / 1e6);
-        std::fflush(stdout);
         QCoreApplication::instance()->removeEventFilter(this);
-        deleteLater();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                std::printf("shown %.1f\n", static_cast<double>(realTimeNs() - launchNs_) / 1e6);
+                std::fflush(stdout);
+                deleteLater();
+            },
+            Qt::QueuedConnection);
         return false;
     }
 

@@ -1,8 +1,8 @@
 // The start-up measurement of scripts/measure: when the environment variable
 // BRASK_REPORT_SHOWN holds the moment the program was launched (the real-time clock, in
 // nanoseconds since the epoch: a shell's ${EPOCHREALTIME/./}000), the program prints "shown <ms>" on standard
-// output once its main window is first exposed, ms being the time from the launch to then. Without the
-// variable nothing is installed.
+// output once its main window's first expose has been handled (its content painted), ms being the time
+// from the launch to then. Without the variable nothing is installed.
 #pragma once
 
 #include <functional>
