@@ -2,6 +2,7 @@
 // put them, a windowed child covers an image whatever the image's ZOrder, captions are
 // drawn as plain text, GIF transparency shows what lies below, window flags follow the
 // form, and Qt input reaches the model's handlers with the toolkit's numbers.
+#include "support/temp_folder.h"
 #include "support/ui_harness.h"
 
 #include "platform/ui/qt/key_map.h"
@@ -149,6 +150,28 @@ TEST_F(MirrorTest, GifTransparencyShowsWhatLiesBelow)
     QImage img = mirror.grab(form);
     EXPECT_EQ(at(img, 12, 15), QColor(0, 0, 255));
     EXPECT_EQ(at(img, 25, 15), QColor(255, 0, 0)) << "the red image below the transparent half";
+}
+
+TEST_F(MirrorTest, OnlyThePicturesItPaintsAreDecoded)
+{
+    brask::test::TempFolder folder;
+    const std::string path = (folder.path() / "blue.png").string();
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    ASSERT_TRUE(blue.save(QString::fromStdString(path)));
+    ui::Picture shown = ui::Picture::fromPath(path);
+    ui::Picture hidden = ui::Picture::fromPath(path); // the same file, another picture
+    ui::Image over { form.Pic1, "Over" };
+    over.setPicture(shown);
+    over.Move(10, 10);
+    ui::Image later { form.Pic1, "Later" };
+    later.setPicture(hidden);
+    later.setVisible(false);
+    form.Show();
+    QImage img = mirror.grab(form);
+    EXPECT_EQ(at(img, 15, 15), QColor(0, 0, 255));
+    EXPECT_TRUE(shown.decoded());
+    EXPECT_FALSE(hidden.decoded());
 }
 
 TEST_F(MirrorTest, WindowFlagsFollowTheForm)

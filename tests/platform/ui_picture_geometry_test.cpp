@@ -1,10 +1,12 @@
 // Geometry, pictures and stacking of the control model: fractional positions are kept,
 // an unstretched image takes its picture's size, a failed load keeps the old picture,
 // graphical controls stay below windowed ones and ZOrder moves only within a layer.
+#include "support/temp_folder.h"
 #include "support/ui_harness.h"
 
 #include "platform/ui/ui.h"
 
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -137,12 +139,63 @@ TEST(Picture, KeepsTheFirstGifFrameAndItsTransparency)
     EXPECT_EQ(p.source(), "two frames");
 }
 
+// A picture loaded from a file tells its size at once, so that an unstretched image takes
+// it on assignment, and decodes its pixels only when they are asked for.
+TEST_F(ModelTest, APathsPictureHasItsSizeAtOnceAndItsPixelsOnFirstUse)
+{
+    brask::test::TempFolder folder;
+    const std::string gif = (folder.path() / "two_frames.gif").string();
+    {
+        QFile file(QString::fromStdString(gif));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(kTwoFrameGif), sizeof kTwoFrameGif);
+    }
+    const auto savedPng = [&](const char* name, const QColor& fill) {
+        QImage img(3, 2, QImage::Format_ARGB32);
+        img.fill(fill);
+        const std::string path = (folder.path() / name).string();
+        EXPECT_TRUE(img.save(QString::fromStdString(path)));
+        return path;
+    };
+    const struct {
+        std::string path;
+        int width, height;
+        bool opaque;
+        QColor topLeft;
+    } cases[] = {
+        { gif, 4, 4, false, QColor(255, 0, 0) },
+        { savedPng("opaque.png", QColor(0, 0, 255)), 3, 2, true, QColor(0, 0, 255) },
+        { savedPng("clear.png", QColor(0, 0, 0, 0)), 3, 2, false, QColor(0, 0, 0, 0) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ui::Picture p = ui::Picture::fromPath(c.path);
+        ASSERT_FALSE(p.isNull());
+        form.Tip.setPicture(p);
+        EXPECT_EQ(form.Tip.Width(), c.width * ui::kTwipsPerPixel);
+        EXPECT_EQ(form.Tip.Height(), c.height * ui::kTwipsPerPixel);
+        EXPECT_FALSE(p.decoded());
+        EXPECT_EQ(p.isOpaque(), c.opaque);
+        EXPECT_TRUE(p.decoded());
+        ASSERT_NE(p.image(), nullptr);
+        EXPECT_EQ(p.image()->size(), QSize(c.width, c.height));
+        EXPECT_EQ(p.image()->pixelColor(0, 0), c.topLeft);
+    }
+}
+
 TEST(Picture, UndecodableBytesGiveNoPicture)
 {
     const char junk[] = "not a picture";
     EXPECT_TRUE(ui::Picture::fromBytes(junk, sizeof junk).isNull());
     EXPECT_TRUE(ui::Picture::fromBytes(nullptr, 0).isNull());
     EXPECT_TRUE(ui::Picture::fromPath("").isNull());
+    brask::test::TempFolder folder;
+    const std::string junkFile = (folder.path() / "junk.gif").string();
+    QFile file(QString::fromStdString(junkFile));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(junk, sizeof junk);
+    file.close();
+    EXPECT_TRUE(ui::Picture::fromPath(junkFile).isNull());
 }
 
 std::vector<std::string> names(const std::vector<ui::Control*>& layer)

@@ -6,32 +6,54 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <optional>
+#include <utility>
+
 namespace platform::ui {
 
 struct Picture::Data {
-    QImage image;
     std::string source;
-    bool opaque;
+    int width = 0;
+    int height = 0;
+    // The pixels: decoded at creation, or on first use for a picture from a path.
+    mutable QImage image;
+    mutable bool decoded = false;
+    // Known once decoded without an alpha channel, or once the pixels were scanned.
+    mutable std::optional<bool> opaque;
+
+    // Reads only the first frame, as premultiplied ARGB (what painting wants; GIF
+    // transparency is kept). An image decoded without an alpha channel is opaque without a
+    // look at its pixels.
+    void decodeFirstFrame(QImageReader& reader) const
+    {
+        decoded = true;
+        QImage img = reader.read();
+        if (img.isNull())
+            return;
+        if (!img.hasAlphaChannel())
+            opaque = true;
+        // Converted in place where the formats allow (the GIF reader's ARGB32 and RGB32 do).
+        image = std::move(img).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+    void decodeOnFirstUse() const
+    {
+        if (decoded)
+            return;
+        QImageReader reader(QString::fromStdString(source));
+        decodeFirstFrame(reader);
+    }
 };
 
 namespace {
 
-// Reads only the first frame; keeps the alpha channel (GIF transparency).
-QImage firstFrame(QImageReader& reader)
+bool everyPixelOpaque(const QImage& img)
 {
-    QImage img = reader.read();
-    if (img.isNull())
-        return {};
-    return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-bool allOpaque(const QImage& img)
-{
-    if (!img.hasAlphaChannel())
-        return true;
-    for (int y = 0; y < img.height(); ++y) {
+    const int width = img.width();
+    const int height = img.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (qAlpha(line[x]) != 255)
                 return false;
     }
@@ -44,12 +66,23 @@ Picture Picture::fromPath(const std::string& path)
 {
     if (path.empty())
         return {};
+    auto d = std::make_shared<Data>();
+    d->source = path;
     QImageReader reader(QString::fromStdString(path));
-    QImage img = firstFrame(reader);
-    if (img.isNull())
-        return {};
+    const QSize size = reader.size();
+    if (size.width() > 0 && size.height() > 0) {
+        d->width = size.width();
+        d->height = size.height();
+    } else {
+        // A format that does not tell its size up front, or no picture at all: decode now.
+        d->decodeFirstFrame(reader);
+        if (d->image.isNull())
+            return {};
+        d->width = d->image.width();
+        d->height = d->image.height();
+    }
     Picture p;
-    p.d_ = std::make_shared<const Data>(Data { img, path, allOpaque(img) });
+    p.d_ = std::move(d);
     return p;
 }
 
@@ -61,11 +94,15 @@ Picture Picture::fromBytes(const void* data, std::size_t size, std::string sourc
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    QImage img = firstFrame(reader);
-    if (img.isNull())
+    auto d = std::make_shared<Data>();
+    d->decodeFirstFrame(reader);
+    if (d->image.isNull())
         return {};
+    d->source = std::move(source);
+    d->width = d->image.width();
+    d->height = d->image.height();
     Picture p;
-    p.d_ = std::make_shared<const Data>(Data { img, std::move(source), allOpaque(img) });
+    p.d_ = std::move(d);
     return p;
 }
 
@@ -73,20 +110,26 @@ Picture Picture::solid(int width, int height, Color fill, std::string source)
 {
     if (width <= 0 || height <= 0)
         return {};
-    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
-    img.fill(QColor(fill.r, fill.g, fill.b));
+    auto d = std::make_shared<Data>();
+    d->image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    d->image.fill(QColor(fill.r, fill.g, fill.b));
+    d->decoded = true;
+    d->opaque = true;
+    d->source = std::move(source);
+    d->width = width;
+    d->height = height;
     Picture p;
-    p.d_ = std::make_shared<const Data>(Data { img, std::move(source), allOpaque(img) });
+    p.d_ = std::move(d);
     return p;
 }
 
 int Picture::width() const
 {
-    return d_ ? d_->image.width() : 0;
+    return d_ ? d_->width : 0;
 }
 int Picture::height() const
 {
-    return d_ ? d_->image.height() : 0;
+    return d_ ? d_->height : 0;
 }
 
 const std::string& Picture::source() const
@@ -97,12 +140,26 @@ const std::string& Picture::source() const
 
 bool Picture::isOpaque() const
 {
-    return d_ && d_->opaque;
+    if (!d_)
+        return false;
+    if (!d_->opaque) {
+        d_->decodeOnFirstUse();
+        d_->opaque = !d_->image.isNull() && everyPixelOpaque(d_->image);
+    }
+    return *d_->opaque;
 }
 
 const QImage* Picture::image() const
 {
-    return d_ ? &d_->image : nullptr;
+    if (!d_)
+        return nullptr;
+    d_->decodeOnFirstUse();
+    return d_->image.isNull() ? nullptr : &d_->image;
+}
+
+bool Picture::decoded() const
+{
+    return d_ && d_->decoded;
 }
 
 Picture PictureCache::load(const std::string& path)

@@ -1,6 +1,9 @@
-// Decoded pictures and the cache that decodes each resource once. A Picture is shared and
-// cheap to copy; an empty Picture means "no picture". Loading never throws: a failed load
-// yields an empty Picture, so a caller that tests the result keeps its old picture.
+// Pictures and the cache that loads each resource once. A Picture is shared and cheap to
+// copy; an empty Picture means "no picture". Loading never throws: a failed load yields an
+// empty Picture, so a caller that tests the result keeps its old picture. A picture from a
+// path knows its size at once and decodes its pixels when they are first asked for (to
+// paint it, or whether it is opaque): the table holds many pictures that start hidden.
+// Pictures belong to the UI thread; the decoding on first use is not synchronised.
 #pragma once
 
 #include "platform/ui/types.h"
@@ -20,7 +23,10 @@ public:
     Picture() = default; // no picture
 
     // From a Qt resource path (":/brask/res/178.gif") or a file path. Only the first frame
-    // of an animated GIF is kept; transparency is kept. Empty on any failure.
+    // of an animated GIF is kept; transparency is kept. Empty when the file cannot be read
+    // or is no picture. The size comes from the picture's header where its format tells it
+    // (GIF, PNG, ...); the pixels are decoded on first use, and a picture whose data turn
+    // out broken then shows nothing.
     static Picture fromPath(const std::string& path);
     // From the bytes of an encoded picture (GIF, PNG, ...). source names it in tests and
     // diagnostics. Empty when the bytes do not decode.
@@ -35,10 +41,14 @@ public:
     int height() const;
     // Where the picture came from: the path, or the source given to fromBytes/solid.
     const std::string& source() const;
-    // Whether every pixel is opaque (no GIF transparency).
+    // Whether every pixel is opaque (no GIF transparency). Decodes the pixels; the answer is
+    // kept.
     bool isOpaque() const;
-    // The decoded image, for the Qt mirror; nullptr for no picture.
+    // The decoded image, for the Qt mirror; nullptr for no picture (or pixels that would
+    // not decode). Decodes the pixels on the first call.
     const QImage* image() const;
+    // Whether the pixels have been decoded yet.
+    bool decoded() const;
 
     // The same decoded picture (not merely equal pixels).
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }
@@ -61,7 +71,7 @@ public:
     void markMissing(const std::string& path);
     bool cached(const std::string& path) const { return pictures_.count(path) != 0; }
     std::size_t size() const { return pictures_.size(); }
-    // Requests that had to decode (for tests that check the cache works).
+    // Requests that had to open the picture (for tests that check the cache works).
     int decodes() const { return decodes_; }
 
 private:
