@@ -5,6 +5,7 @@
 #include "core/resource_pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 namespace brask::cards {
@@ -41,6 +42,13 @@ void ShowCardImage(Client& c, int seat, int imageIndex, int pictureIndex)
     if (image == nullptr)
         return;
     core::LoadResourcePicture(*image, c.CardGif[static_cast<std::size_t>(pictureIndex)]);
+}
+
+const std::string& FanPicture(const Client& c, int seat, int cards)
+{
+    const std::array<const std::array<std::string, kHandSlots>*, 3> fans { &c.FanGif1, &c.FanGif2, &c.FanGif3 };
+    const int k = std::clamp(seat, 1, 3) - 1;
+    return (*fans[static_cast<std::size_t>(k)])[static_cast<std::size_t>(std::clamp(cards, 1, kHandSlots) - 1)];
 }
 
 bool IsMyCardImage(const Client& c, int imageIndex)

@@ -7,6 +7,8 @@
 
 #include "platform/ui/image.h"
 
+#include <string>
+
 namespace brask {
 class Client;
 }
@@ -23,6 +25,10 @@ platform::ui::Image* SeatCardImage(Client& c, int seat, int imageIndex);
 // is minimised, the lobby window restored (which ends the process when it is gone) and
 // nothing is drawn. A picture that cannot be had leaves the image as it was.
 void ShowCardImage(Client& c, int seat, int imageIndex, int pictureIndex);
+
+// The face-down fan of seat 1..3 for a hand of cards cards (its id table entry; a count
+// outside 1..6 gives the nearest fan).
+const std::string& FanPicture(const Client& c, int seat, int cards);
 
 // True when one of my slots 0 .. cardCount - 1 is shown by image imageIndex.
 bool IsMyCardImage(const Client& c, int imageIndex);

@@ -2,9 +2,9 @@
 
 #include "app/client.h"
 #include "cards/card_pictures.h"
+#include "cards/effect_sound.h"
 #include "cards/hand_layout.h"
 #include "core/resource_pictures.h"
-#include "core/sound.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -21,15 +21,6 @@ Card dealtCard(const core::MessageFrame& msg, int i)
 {
     const std::size_t from = kDealCardsAt + 4 * at(i);
     return makeCard(msg.byteAt(from), msg.byteAt(from + 1), msg.byteAt(from + 2), msg.byteAt(from + 3));
-}
-
-void playDealSound(Client& c)
-{
-    if (!c.EffectsOn)
-        return;
-    c.g_sSoundFile = core::CommonFilePath(c, "voices/sys010.wav");
-    core::PlaySoundFile(c, c.g_sSoundFile, false);
-    core::SetSoundVolume(c, core::kFullVolume);
 }
 
 void showMyHandRow(Client& c)
@@ -52,11 +43,10 @@ void showMyHandRow(Client& c)
 // The face-down fans of seats 1..3, each showing six backs at their own size.
 void showFullFans(Client& c)
 {
-    const std::array<const std::array<std::string, 6>*, 3> fans { &c.FanGif1, &c.FanGif2, &c.FanGif3 };
     for (int k = 0; k < 3; ++k) {
         platform::ui::Image& fan = c.MainForm.shanImage[k];
         // A fan whose picture cannot be had keeps the one it had.
-        core::LoadResourcePicture(fan, (*fans[at(k)])[kHandSlots - 1]);
+        core::LoadResourcePicture(fan, FanPicture(c, k + 1, kHandSlots));
         fan.setStretch(false);
         fan.ZOrder(0);
         fan.setVisible(true);
@@ -67,7 +57,7 @@ void showFullFans(Client& c)
 
 void DealMyCards(Client& c, const core::MessageFrame& msg)
 {
-    playDealSound(c);
+    PlayEffectSound(c, "voices/sys010.wav");
 
     SeatRecord& mine = c.custom[0];
     mine.cardCount = std::clamp(mine.cardCount, 0, kHandSlots);

@@ -16,13 +16,16 @@ inline constexpr int kSeatCardWidth = 80;
 inline constexpr int kSeatCardHeight = 108;
 
 // The half-width of a row of n cards that a seat's anchor centres: a seat's played cards
-// start this far right of the anchor, a sorted row and my own play this far left of it.
+// start this far right of the anchor, a sorted row, my own play and my 舍 cards this far
+// left of it.
 double RowOffset(int n, float scaleX);
 
-// My card in slot j of the deal's hand row, for my cards' width W.
+// My card in slot j of the hand row, for my cards' width W: as the deal lays it out, and
+// as the rest of my hand closes up after a play or a 舍.
 double HandRowLeft(int slot, double cardWidth, float scaleX);
 
-// Card i of a sorted row of count cards of seat 1..3, around its anchor.
+// Card i of a row of count cards around a seat's anchor: a sorted row of seat 1..3, and
+// my own play at my anchor.
 double SeatRowLeft(int anchorX, int count, int slot, double cardWidth, float scaleX);
 
 // Card k of a play of n cards by seat 1..3, right of its anchor.

@@ -1,17 +1,10 @@
 #include "cards/new_hand.h"
 
 #include "app/client.h"
-
-#include <cmath>
+#include "table/scale_rule.h"
 
 namespace brask::cards {
 namespace {
-
-// Positions kept in 16-bit fields are rounded to the nearest pixel, halves to even.
-int roundToPixel(double v)
-{
-    return static_cast<int>(std::nearbyint(v));
-}
 
 void hideSpeechBubbles(table::MainForm& f)
 {
@@ -19,13 +12,14 @@ void hideSpeechBubbles(table::MainForm& f)
         f.Speak[i].setVisible(false);
 }
 
+// The anchors and the hand line are kept as whole pixels (halves to even).
 void placeAnchorsAndHandLine(Client& c)
 {
     for (int seat = 0; seat < 4; ++seat) {
-        c.custom[seat].anchorX = roundToPixel(kSeatAnchors[seat].x * c.g_fScaleX);
-        c.custom[seat].anchorY = roundToPixel(kSeatAnchors[seat].y * c.g_fScaleY);
+        c.custom[seat].anchorX = table::StoredPosition(kSeatAnchors[seat].x * double(c.g_fScaleX));
+        c.custom[seat].anchorY = table::StoredPosition(kSeatAnchors[seat].y * double(c.g_fScaleY));
     }
-    c.g_nHandTopY = roundToPixel(kHandLineY * c.g_fScaleY);
+    c.g_nHandTopY = table::StoredPosition(kHandLineY * double(c.g_fScaleY));
 }
 
 void hideCardsOfTheLastHand(Client& c)

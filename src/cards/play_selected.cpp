@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "cards/card_pictures.h"
 #include "cards/combination.h"
+#include "cards/hand_layout.h"
 #include "core/resource_pictures.h"
 #include "core/rings.h"
 
@@ -62,7 +63,6 @@ void MovePlayToTable(Client& c, const Selection& sel)
 {
     table::MainForm& f = c.MainForm;
     const SeatRecord& mine = c.custom[0];
-    const double scale = c.g_fScaleX;
     for (int k = 0; k < sel.n; ++k) {
         const int m = sel.images[static_cast<std::size_t>(k)];
         const Card card = sel.values[static_cast<std::size_t>(k)];
@@ -71,9 +71,8 @@ void MovePlayToTable(Client& c, const Selection& sel)
         image.setWidth(f.cardImage1[0].Width());
         image.setHeight(f.cardImage1[0].Height());
         image.setTop(mine.anchorY);
-        const double width = image.Width();
-        const double left = mine.anchorX - scale * 90 * (0.39 + 0.11 * sel.n) + scale * width * 0.22 * k;
-        image.setLeft(static_cast<float>(left));
+        // The Left is kept in single precision.
+        image.setLeft(static_cast<float>(SeatRowLeft(mine.anchorX, sel.n, k, image.Width(), c.g_fScaleX)));
         image.setVisible(true);
         ShowCardImage(c, 0, m, pictureIndex(card));
         image.ZOrder(0);
@@ -144,13 +143,11 @@ void CloseUpMyHand(Client& c)
     }
 
     table::MainForm& f = c.MainForm;
-    const double scale = c.g_fScaleX;
-    const double step = c.g_fScaleX == 1.0f ? 0.22 : 0.3;
     const double width0 = f.cardImage0[0].Width();
     for (int k = 0; k < mine.cardCount; ++k) {
         platform::ui::Image& image = f.cardImage0[mine.cards[static_cast<std::size_t>(k)].image];
         image.setVisible(false);
-        image.setLeft(scale * (400 + width0 * step * k));
+        image.setLeft(HandRowLeft(k, width0, c.g_fScaleX));
         image.setVisible(true);
     }
 }

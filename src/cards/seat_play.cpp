@@ -2,14 +2,12 @@
 
 #include "app/client.h"
 #include "cards/card_pictures.h"
+#include "cards/effect_sound.h"
 #include "cards/hand_layout.h"
 #include "cards/seats.h"
 #include "core/resource_pictures.h"
-#include "core/sound.h"
 
 #include <algorithm>
-#include <array>
-#include <string>
 
 namespace brask::cards {
 namespace {
@@ -34,15 +32,6 @@ void hideSeatImage(Client& c, int seat, int imageIndex)
 {
     if (platform::ui::Image* image = SeatCardImage(c, seat, imageIndex))
         image->setVisible(false);
-}
-
-void playCardSound(Client& c)
-{
-    if (!c.EffectsOn)
-        return;
-    c.g_sSoundFile = core::CommonFilePath(c, "pk/sys070.wav");
-    core::PlaySoundFile(c, c.g_sSoundFile, false);
-    core::SetSoundVolume(c, core::kFullVolume);
 }
 
 // The seat's play before last leaves the table; its last play becomes the previous one
@@ -128,16 +117,10 @@ void redrawOpenHand(Client& c, int s)
     }
 }
 
-const std::string& fanPicture(const Client& c, int s, int cards)
-{
-    const std::array<const std::array<std::string, 6>*, 3> fans { &c.FanGif1, &c.FanGif2, &c.FanGif3 };
-    return (*fans[at(s - 1)])[at(std::clamp(cards, 1, kHandSlots) - 1)];
-}
-
 void updateFan(Client& c, int s)
 {
     platform::ui::Image& fan = c.MainForm.shanImage[s - 1];
-    core::LoadResourcePicture(fan, fanPicture(c, s, c.custom[at(s)].cardCount));
+    core::LoadResourcePicture(fan, FanPicture(c, s, c.custom[at(s)].cardCount));
     fan.setStretch(false);
     // The side seats' fans lie behind the cards; the opposite seat's in front.
     fan.ZOrder(s == 2 ? 0 : 1);
@@ -164,7 +147,7 @@ void ShowSeatPlay(Client& c, const core::MessageFrame& msg)
     if (OpensNewTrick(msg.byteAt(kPlayedTrickStateAt)))
         c.g_vLastPlayType = 0;
     c.svc.rng.Randomize();
-    playCardSound(c);
+    PlayEffectSound(c, "pk/sys070.wav");
     if (s == 0)
         return;
 

@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "cards/card_pictures.h"
+#include "cards/hand_layout.h"
 #include "cards/play_selected.h"
 #include "cards/she.h"
 
@@ -56,7 +57,6 @@ void ShowMySheCards(Client& c)
     if (n == 0)
         return;
 
-    const double scale = c.g_fScaleX;
     for (int k = 0; k < n; ++k) {
         const int m = images[static_cast<std::size_t>(k)];
         platform::ui::Image& image = f.cardImage0[m];
@@ -65,7 +65,7 @@ void ShowMySheCards(Client& c)
         image.setHeight(f.cardImage1[0].Height());
         image.setTop(mine.anchorY - kExposureRise);
         // Unlike a played row, the step between the cards is not scaled.
-        const double left = mine.anchorX - scale * 90 * (0.39 + 0.11 * n) + image.Width() * 0.22 * k;
+        const double left = mine.anchorX - RowOffset(n, c.g_fScaleX) + image.Width() * 0.22 * k;
         image.setLeft(static_cast<float>(left));
         image.setVisible(true);
         ShowCardImage(c, 0, m, pictureIndex(values[static_cast<std::size_t>(k)]));

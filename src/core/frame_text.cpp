@@ -2,17 +2,7 @@
 
 #include "platform/text/codepage936.h"
 
-#include <algorithm>
-
 namespace brask::core {
-
-std::string ReadFrameText(const MessageFrame& frame, std::size_t at, std::size_t length)
-{
-    if (at >= MessageFrame::kSize)
-        return {};
-    length = std::min(length, MessageFrame::kSize - at);
-    return platform::text::decodeMixed(frame.view(at, length));
-}
 
 std::size_t WriteFrameText(MessageFrame& frame, std::size_t at, std::string_view utf8, std::size_t maxChars)
 {

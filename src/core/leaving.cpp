@@ -3,6 +3,7 @@
 #include "core/resource_pictures.h"
 #include "core/socks5.h"
 #include "core/toolbox.h"
+#include "dispatch/coin_shortage.h"
 #include "side/props_host.h"
 #include "side/score_history.h"
 #include "table/main_buttons.h"
@@ -35,6 +36,10 @@ void disarmPumpSections(Client& c)
     c.TurnTime_Flag = false;
     c.ReadyTime_Flag = false;
     c.Speak_Flag = false;
+    // The declaration clock too: the lobby's leave runs no new-hand reset after the table
+    // reset, and a clock left running would declare for me at the next table.
+    c.Declare_Flag = false;
+    c.Declare_Num = 0;
 }
 
 void stopTableTimers(Client& c)
@@ -65,23 +70,6 @@ void closeLink(Client& c)
     c.svc.clock.waitUntil([&c] { return !connected(c); }, kSocketCloseWaitMs);
 }
 
-// The profile's account, title and voice stay for the seat's next profile.
-void emptyProfile(dispatch::PlayerProfile& p)
-{
-    p.nick.clear();
-    p.avatar.clear();
-    p.location.clear();
-    p.level.clear();
-    p.sex = 0;
-    p.points = 0;
-    p.credit = 0;
-    p.coins = 0;
-    p.logins = 0;
-    p.drops = 0;
-    p.wins = 0;
-    p.losses = 0;
-}
-
 void emptySeats(Client& c)
 {
     auto& f = c.MainForm;
@@ -92,7 +80,8 @@ void emptySeats(Client& c)
         f.Level[i].setCaption("");
         c.custom[i].name.clear();
         c.custom[i].seatBit = 0;
-        emptyProfile(c.players[i]);
+        // The account, title and voice stay for the seat's next profile.
+        dispatch::EmptyProfile(c.players[i]);
     }
 }
 
@@ -150,6 +139,9 @@ void ResetTable(Client& c)
     c.g_bAnNiuPressed[table::kReadyButton] = true;
     disarmPumpSections(c);
     stopTableTimers(c);
+    // A reconnection cycle to this table ends with it (a leave while the link is down
+    // finds the socket closed and sends nothing, so nothing else would stop it).
+    c.frmReconnect.Unload();
     f.Sysmsg[0].Clear();
     f.Sysmsg[1].Clear();
     closeLink(c);

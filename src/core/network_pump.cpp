@@ -314,13 +314,11 @@ void chestCountdown(Client& c)
     }
     if (c.Prop_ChestChosen) {
         c.Prop_ChestTimer = false;
-    } else if (c.Prop_ScoreAdjust[0] > 0 || !c.Prop_PrizeInfo[1][0].empty()) {
+    } else if (side::LocalSeatHasPrize(c)) {
         showChestLabel(c, "请选择一个宝箱打开");
         if (c.Prop_ChestSeconds < 1) {
             c.Prop_ChestTimer = false;
-            // 0..4, the ends half as likely: the toolkit's rounding of Rnd x 4.
-            const int choice = static_cast<int>(std::nearbyint(static_cast<double>(c.svc.rng.Rnd()) * 4.0));
-            side::OpenChest(c, choice);
+            side::OpenChest(c, side::RandomChest(c));
         }
     } else {
         showChestLabel(c, "请等待玩家打开宝箱");

@@ -314,11 +314,6 @@ bool storeCommandLine(Client& c, const SplitLine& split)
 
 } // namespace
 
-bool ReadCommandLine(Client& c, std::string_view line)
-{
-    return storeCommandLine(c, SplitCommandLine(line));
-}
-
 void Form_Load(Client& c)
 {
     auto& f = c.MainForm;

@@ -6,8 +6,6 @@
 // failure on the way restores the lobby window and ends the process without a message.
 #pragma once
 
-#include <string_view>
-
 namespace brask {
 class Client;
 }
@@ -25,10 +23,5 @@ void Form_Activate(Client& c);
 void Form_Resize(Client& c);
 // Unload: the window is closed from outside; the process ends.
 void Form_Unload(Client& c);
-
-// Reads the 15 fields of the trimmed line into the client, each as start-up stores it,
-// and sets g_bSpectator. False at the first field that is missing or does not convert;
-// the fields before it are stored all the same.
-bool ReadCommandLine(Client& c, std::string_view line);
 
 } // namespace brask::core

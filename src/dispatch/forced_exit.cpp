@@ -5,7 +5,6 @@
 #include "app/client.h"
 #include "side/props_host.h"
 #include "core/toolbox.h"
-#include "dispatch/coin_shortage.h"
 
 #include "platform/text/codepage936.h"
 

@@ -1,6 +1,7 @@
 #include "dispatch/login_reply.h"
 
 #include "app/client.h"
+#include "core/leaving.h"
 #include "core/lobby_window.h"
 #include "dispatch/branches.h"
 #include "dispatch/player_profile.h"
@@ -27,7 +28,7 @@ constexpr int kBossTurnSeconds = 2;
 void resetForANewStay(Client& c)
 {
     c.MainForm.TimerKeepAlive.setEnabled(true);
-    c.MainForm.TimerKeepAlive.setInterval(kKeepAliveMs);
+    c.MainForm.TimerKeepAlive.setInterval(core::kKeepAliveIntervalMs);
     c.g_bHoldCigarette = false;
     c.g_bHoldCigaretteRender = false;
     c.g_byHeldCigarette = core::MessageFrame {};

@@ -14,7 +14,4 @@ namespace brask::dispatch {
 // The platform's web address, named in the greeting after an accepted login.
 inline constexpr std::string_view kPlatformWebAddress = "www.tamber.example";
 
-// The keep-alive interval the reply sets, in milliseconds.
-inline constexpr int kKeepAliveMs = 5000;
-
 } // namespace brask::dispatch

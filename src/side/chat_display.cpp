@@ -74,19 +74,23 @@ void AppendToChatLog(Client& c, const std::string& line)
         log.setTopIndex(log.ListCount() - 1);
 }
 
-void ShowOnTicker(Client& c, const std::string& line)
+void PutOnTicker(Client& c, const std::string& line)
 {
-    std::string shown = platform::vb::Left(line, kTickerChars);
     platform::ui::ListBox& upper = c.MainForm.Sysmsg[0];
     platform::ui::ListBox& lower = c.MainForm.Sysmsg[1];
     if (lower.ListCount() > 0) {
         writeTickerList(upper, lower.List(0));
-        writeTickerList(lower, std::move(shown));
+        writeTickerList(lower, line);
     } else if (upper.ListCount() == 0) {
-        writeTickerList(upper, std::move(shown));
+        writeTickerList(upper, line);
     } else {
-        writeTickerList(lower, std::move(shown));
+        writeTickerList(lower, line);
     }
+}
+
+void ShowOnTicker(Client& c, const std::string& line)
+{
+    PutOnTicker(c, platform::vb::Left(line, kTickerChars));
 }
 
 } // namespace brask::side

@@ -39,8 +39,11 @@ void ShowChatMessage(Client& c, const core::MessageFrame& message);
 // top row shown.
 void AppendToChatLog(Client& c, const std::string& line);
 
-// Writes the first 45 characters of the line into the ticker: into Sysmsg(0) while that is
-// empty, then into Sysmsg(1); once both hold a line the older one moves up.
+// Writes the line into the ticker: into Sysmsg(0) while that is empty, then into
+// Sysmsg(1); once both hold a line the older one moves up.
+void PutOnTicker(Client& c, const std::string& line);
+
+// PutOnTicker with the first 45 characters of the line.
 void ShowOnTicker(Client& c, const std::string& line);
 
 } // namespace brask::side

@@ -3,6 +3,7 @@
 #include "cards/new_hand.h"
 #include "core/leaving.h"
 #include "core/lobby_window.h"
+#include "side/score_form.h"
 #include "table/table_pictures.h"
 
 #include "app/client.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr double kWidth = 4785; // twips: 319 x 180 pixels
 constexpr double kHeight = 2700;
-constexpr int kOpacity = 200;
 constexpr int kButtonWidth = 70; // pixels
 constexpr int kButtonHeight = 30;
 
@@ -67,18 +67,16 @@ void InstallOtherExitHandlers(Client& c)
 void ShowNotice(Client& c, const std::string& text)
 {
     auto& notice = c.frmOtherExit;
-    const auto& table = c.MainForm;
     notice.Label1.setCaption(text);
     notice.setTopmost(true);
-    notice.Move(table.Left() + (table.Width() - notice.Width()) / 2,
-        table.Top() + (table.Height() - notice.Height()) / 2);
+    CentreOverTable(notice, c.MainForm);
     notice.Show();
 }
 
 void frmOtherExit_Load(Client& c)
 {
     auto& f = c.frmOtherExit;
-    f.setOpacity(kOpacity);
+    f.setOpacity(kSideWindowOpacity);
     f.imgOK.setStretch(true);
     f.imgOK.Move(f.imgOK.Left(), f.imgOK.Top(), kButtonWidth, kButtonHeight);
     f.imgCancel.setStretch(true);

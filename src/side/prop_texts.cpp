@@ -23,43 +23,10 @@ constexpr int kPrizeMargin = 4;
 constexpr const char* kCoins = "金币";
 constexpr const char* kLineBreak = "\r\n";
 
-std::vector<std::string> splitAtBars(const std::string& lines)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t bar = lines.find('|'); bar != std::string::npos; bar = lines.find('|', start)) {
-        parts.push_back(lines.substr(start, bar - start));
-        start = bar + 1;
-    }
-    parts.push_back(lines.substr(start));
-    return parts;
-}
-
 // A line more of a label's text: the first line alone, every further one after a break.
 void appendLine(std::string& text, const std::string& line)
 {
     text = text.empty() ? line : text + kLineBreak + line;
-}
-
-// The ticker's rule for a line that goes there whole, however long: the prize texts of a
-// show, all their lines in one row.
-void putWholeOnTicker(Client& c, const std::string& line)
-{
-    ui::ListBox& upper = c.MainForm.Sysmsg[0];
-    ui::ListBox& lower = c.MainForm.Sysmsg[1];
-    if (lower.ListCount() > 0) {
-        const std::string previous = lower.List(0);
-        upper.Clear();
-        upper.AddItem(previous);
-        lower.Clear();
-        lower.AddItem(line);
-    } else if (upper.ListCount() > 0) {
-        lower.Clear();
-        lower.AddItem(line);
-    } else {
-        upper.Clear();
-        upper.AddItem(line);
-    }
 }
 
 std::int32_t styleValue(const std::vector<std::int32_t>& style, std::size_t index)
@@ -103,7 +70,7 @@ void preparePrizeLabel(Client& c)
             lines += 2;
         }
         if (!c.Prop_PrizeInfo[1][s].empty()) {
-            for (const std::string& part : splitAtBars(c.Prop_PrizeInfo[1][s])) {
+            for (const std::string& part : SplitPropLines(c.Prop_PrizeInfo[1][s])) {
                 widest = std::max(widest, AnsiWidth(part));
                 ++lines;
             }
@@ -154,13 +121,14 @@ void showFinalPrizes(Client& c)
             appendLine(text, line);
         }
         if (!c.Prop_PrizeInfo[1][s].empty()) {
-            for (const std::string& part : splitAtBars(c.Prop_PrizeInfo[1][s])) {
+            for (const std::string& part : SplitPropLines(c.Prop_PrizeInfo[1][s])) {
                 appendLine(text, part);
                 AppendToChatLog(c, part);
             }
         }
     }
-    putWholeOnTicker(c, text);
+    // All the lines in one row, however long.
+    PutOnTicker(c, text);
     c.Prop_PrizeCounter.stepAmount = {};
     c.Prop_PrizeCounter.shownAmount = {};
     c.MainForm.LbProp.setCaption(text);
@@ -174,6 +142,18 @@ void PlacePropLabel(Client& c, double left, double top, double width, double hei
     ui::Label& label = c.MainForm.LbProp;
     label.setAutoSize(false);
     label.Move(left, top, width, height);
+}
+
+std::vector<std::string> SplitPropLines(std::string_view lines)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t bar = lines.find('|'); bar != std::string_view::npos; bar = lines.find('|', start)) {
+        parts.emplace_back(lines.substr(start, bar - start));
+        start = bar + 1;
+    }
+    parts.emplace_back(lines.substr(start));
+    return parts;
 }
 
 int AnsiWidth(std::string_view text)

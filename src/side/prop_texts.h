@@ -22,6 +22,9 @@ int AnsiWidth(std::string_view text);
 // The chest and prize texts take each display column as 14 pixels wide.
 inline constexpr int kPropPixelsPerColumn = 14;
 
+// The lines of a plug-in's "|"-separated list, in order; an empty list is one empty line.
+std::vector<std::string> SplitPropLines(std::string_view lines);
+
 // Gives LbProp a rectangle of its own (in table pixels) that its text no longer resizes.
 void PlacePropLabel(Client& c, double left, double top, double width, double height);
 

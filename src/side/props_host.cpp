@@ -2,6 +2,8 @@
 
 #include "app/client.h"
 #include "side/props_plugin.h"
+#include "side/result_board.h"
+#include "side/treasure_chests.h"
 
 #include "platform/plugin/plugin_loader.h"
 #include "platform/registry/machine_registry.h"
@@ -202,6 +204,11 @@ void ExitProp(Client& c, int mode)
 {
     if (c.Prop_GameDllState <= kPropNotLoaded)
         return;
+    // Closing stops a chest show wherever it is (its countdown, flights and count-up end
+    // here), so the hand's result it holds would never reach the board, and every
+    // PlayerLeft behind it would wait for ever: it goes to the board without the show.
+    // Not when the table was left (the result belongs to it), nor when the program ends.
+    const bool releaseHeldResult = mode == kExitTable && ChestShowHoldsResult(c);
     c.Prop_GameDll->InitExit(mode);
     c.Prop_GameDllState = kPropNotLoaded;
     c.Prop_Ready = false;
@@ -216,6 +223,8 @@ void ExitProp(Client& c, int mode)
     }
     hideAndDisable(f.ImgProp[0]);
     emptyPropLabel(c);
+    if (releaseHeldResult)
+        ShowHandResult(c, c.Prop_SavedResult);
 }
 
 } // namespace brask::side

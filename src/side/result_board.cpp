@@ -5,6 +5,7 @@
 #include "cards/seats.h"
 #include "core/toolbox.h"
 #include "side/hand_accounting.h"
+#include "side/prop_texts.h"
 
 #include "platform/text/vb.h"
 
@@ -41,23 +42,10 @@ struct PropRows {
     std::optional<std::uint32_t> colour;
 };
 
-std::vector<std::string> SplitEntries(std::string_view lines)
-{
-    std::vector<std::string> entries;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t bar = lines.find('|', start);
-        entries.emplace_back(lines.substr(start, bar == std::string_view::npos ? bar : bar - start));
-        if (bar == std::string_view::npos)
-            return entries;
-        start = bar + 1;
-    }
-}
-
 PropRows PropRowsOf(std::string_view lines)
 {
     PropRows out;
-    for (std::string entry : SplitEntries(lines)) {
+    for (std::string entry : SplitPropLines(lines)) {
         const auto colour = vb::CLng(vb::Right(entry, kColourSuffix));
         if (colour && *colour >= 0 && *colour <= kWhite)
             out.colour = static_cast<std::uint32_t>(*colour);

@@ -38,11 +38,6 @@ int firstSeatWithPrize(const Client& c)
     return -1;
 }
 
-// 0..4, the two ends half as likely: a random fraction times 4, rounded halves to even.
-int randomChest(Client& c)
-{
-    return static_cast<int>(std::nearbyint(static_cast<double>(c.svc.rng.Rnd()) * 4.0));
-}
 
 // A position as a whole pixel, halves to even.
 std::int64_t wholePixel(double v)
@@ -130,9 +125,19 @@ void countUpTick(Client& c)
 
 } // namespace
 
+int RandomChest(Client& c)
+{
+    return static_cast<int>(std::nearbyint(static_cast<double>(c.svc.rng.Rnd()) * 4.0));
+}
+
 bool LocalSeatHasPrize(const Client& c)
 {
     return c.Prop_ScoreAdjust[0] > 0 || !c.Prop_PrizeInfo[1][0].empty();
+}
+
+bool ChestShowHoldsResult(const Client& c)
+{
+    return c.Prop_EndShowState == 1 && !c.Prop_EndShowPending && c.g_bResultPending;
 }
 
 void PlayBaoXiang(Client& c)
@@ -159,7 +164,7 @@ void PlayBaoXiang(Client& c)
             const int firstSlot = group * kChestsPerGroup;
             for (int slot = firstSlot; slot < firstSlot + kChestsPerGroup; ++slot)
                 showClosedChest(c, slot, false);
-            c.Prop_ChestIndex[seat] = firstSlot + randomChest(c);
+            c.Prop_ChestIndex[seat] = firstSlot + RandomChest(c);
             ++group;
         }
         showChoosingText(c, kWaitForOthersText);

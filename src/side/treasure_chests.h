@@ -39,6 +39,14 @@ inline constexpr const char* kWaitForOthersText = "请等待其他玩家打开�
 // Whether the local player has a prize: an amount above 0 or further prize lines.
 bool LocalSeatHasPrize(const Client& c);
 
+// A chest 0..4 at random, the two ends half as likely: a random fraction times 4,
+// rounded halves to even.
+int RandomChest(Client& c);
+
+// Whether a show holds the hand's last result: the plug-in has delivered its score
+// information and the result is not on the board yet.
+bool ChestShowHoldsResult(const Client& c);
+
 // Starts the show with the plug-in's score information in place (the pump calls it in
 // plug-in state 2): the chests, the choosing text and the countdown; when no seat has a
 // prize, the held result goes to the board at once instead.

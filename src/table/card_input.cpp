@@ -2,12 +2,12 @@
 
 #include "app/client.h"
 #include "cards/card_pictures.h"
+#include "cards/effect_sound.h"
 #include "cards/hand_layout.h"
 #include "cards/hint_buttons.h"
 #include "cards/play_selected.h"
 #include "core/resource_pictures.h"
 #include "core/rings.h"
-#include "core/sound.h"
 
 #include <algorithm>
 #include <string_view>
@@ -23,29 +23,6 @@ constexpr std::string_view kLowerSound = "pk/sys030.wav";
 constexpr std::string_view kHintSound = "pk/sys110.wav";
 constexpr std::string_view kPassSound = "pk/sys080.wav";
 
-void PlayEffect(Client& c, std::string_view underCommon)
-{
-    if (!c.EffectsOn)
-        return;
-    c.g_sSoundFile = core::CommonFilePath(c, underCommon);
-    core::PlaySoundFile(c, c.g_sSoundFile, false);
-    core::SetSoundVolume(c, core::kFullVolume);
-}
-
-ui::ControlArray<ui::Image>& CardImagesOf(MainForm& f, int seat)
-{
-    switch (seat) {
-    case 1:
-        return f.cardImage1;
-    case 2:
-        return f.cardImage2;
-    case 3:
-        return f.cardImage3;
-    default:
-        return f.cardImage0;
-    }
-}
-
 // Shows or hides the card images that a table-card matrix records for every seat; shown
 // images come to the front. Entries that name no image are skipped.
 void ShowRecordedCards(Client& c, const cards::TableCards& recorded, bool show)
@@ -53,9 +30,8 @@ void ShowRecordedCards(Client& c, const cards::TableCards& recorded, bool show)
     for (int s = 0; s < 4; ++s) {
         const auto& row = recorded[static_cast<std::size_t>(s)];
         const int n = std::clamp<int>(row[cards::kTableCount], 0, cards::kTableCount);
-        auto& images = CardImagesOf(c.MainForm, s);
         for (int j = 0; j < n; ++j) {
-            ui::Image* image = images.at(row[static_cast<std::size_t>(j)]);
+            ui::Image* image = cards::SeatCardImage(c, s, row[static_cast<std::size_t>(j)]);
             if (image == nullptr)
                 continue;
             image->setVisible(show);
@@ -106,7 +82,7 @@ void ShowPreviousTrick(Client& c)
 
 void HintButton(Client& c)
 {
-    PlayEffect(c, kHintSound);
+    cards::PlayEffectSound(c, kHintSound);
     LowerMyRaisedCards(c);
     if (c.g_vLastPlayType == 0)
         cards::PromptLead(c);
@@ -136,10 +112,10 @@ void cardImage0_MouseDown(Client& c, int Index, int Button, int /*Shift*/, doubl
         ui::Image& card = c.MainForm.cardImage0[Index];
         if (cards::IsRaised(c, Index)) {
             card.setTop(c.g_nHandTopY);
-            PlayEffect(c, kLowerSound);
+            cards::PlayEffectSound(c, kLowerSound);
         } else {
             card.setTop(static_cast<float>(c.g_nHandTopY) - static_cast<float>(card.Height()) / 5.0f);
-            PlayEffect(c, kRaiseSound);
+            cards::PlayEffectSound(c, kRaiseSound);
         }
     } else if (Button == ui::mouse::Right) {
         if (c.g_bMayPlay && c.g_bMyTurn && c.g_bInSession) {
@@ -187,7 +163,7 @@ void Operation_Click(Client& c, int Index)
         HintButton(c);
         break;
     case kPassButton:
-        PlayEffect(c, kPassSound);
+        cards::PlayEffectSound(c, kPassSound);
         PassMyTurn(c);
         break;
     case kSortButton:

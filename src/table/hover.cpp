@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "core/resource_pictures.h"
+#include "table/scale_rule.h"
 
 #include "platform/text/vb.h"
 
@@ -141,7 +142,7 @@ void PlacePlayerCard(Client& c, int seat)
     const double top = f.Pic1.Top() + f.Top();
     if (seat == 0) {
         double cardTop = top + 0.42 * f.Height();
-        if (c.g_fScaleX < 1.0f)
+        if (IsSmallLayout(c.g_fScaleX))
             cardTop = 0.3 * f.Height();
         card.Move(left, cardTop);
         return;

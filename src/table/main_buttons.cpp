@@ -11,6 +11,7 @@
 #include "side/score_history.h"
 #include "side/sound_settings_form.h"
 #include "side/talk_form.h"
+#include "table/scale_rule.h"
 #include "table/seat_shuffle.h"
 
 #include "app/client.h"
@@ -202,7 +203,7 @@ void toggleChatLog(Client& c)
     }
     talk.Show();
     talk.setTopmost(true);
-    const bool reduced = c.g_fScaleY < 1.0f;
+    const bool reduced = IsSmallLayout(c.g_fScaleX);
     const MainForm& f = c.MainForm;
     talk.setTop((reduced ? kReducedChatLogTopShare : kChatLogTopShare) * f.Height());
     talk.setLeft((reduced ? kReducedChatLogLeftShare : kChatLogLeftShare) * f.Width());

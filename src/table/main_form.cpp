@@ -1,5 +1,6 @@
 #include "table/main_form.h"
 
+#include "core/resource_pictures.h"
 #include "table/table_pictures.h"
 
 #include <string>
@@ -143,7 +144,7 @@ void MainForm::designSeats()
 {
     ui::Toolkit& tk = toolkit();
     Tou[0].setStretch(true);
-    Tou[0].setPicture(tk.pictures().load(ResourcePicturePath("240")));
+    Tou[0].setPicture(tk.pictures().load(core::ResourcePicturePath(240)));
     Tou[0].Move(10, 668, 85, 90);
 
     // Name and coins in the table's default font; the level title in 宋体 10.5.
@@ -156,10 +157,10 @@ void MainForm::designSeats()
         l->setCaption("");
     }
 
-    OK[0].setPicture(tk.pictures().load(ResourcePicturePath("280")));
+    OK[0].setPicture(tk.pictures().load(core::ResourcePicturePath(280)));
     OK[0].Move(460, 630);
     OK[0].setVisible(false);
-    first[0].setPicture(tk.pictures().load(ResourcePicturePath("360")));
+    first[0].setPicture(tk.pictures().load(core::ResourcePicturePath(360)));
     first[0].Move(460, 630);
     first[0].setVisible(false);
 
@@ -188,7 +189,7 @@ void MainForm::designButtons()
     btnJiaofen[0].Move(176, 470, 66, 38);
 
     Bank.setStretch(true);
-    Bank.setPicture(tk.pictures().load(ResourcePicturePath("600")));
+    Bank.setPicture(tk.pictures().load(core::ResourcePicturePath(600)));
     Bank.Move(698, 659, 55, 31);
     Bank.setToolTipText("单击打开您的道具仓库");
     Bank.setMousePointer(ui::Cursor::Custom);
@@ -196,12 +197,12 @@ void MainForm::designButtons()
 
     struct Tab {
         ui::Image& image;
-        const char* id;
+        int id;
         double top;
     };
-    for (const Tab& t : { Tab { imgword1, "516", 659 }, Tab { imgword2, "517", 675 } }) {
+    for (const Tab& t : { Tab { imgword1, 516, 659 }, Tab { imgword2, 517, 675 } }) {
         t.image.setStretch(true);
-        t.image.setPicture(tk.pictures().load(ResourcePicturePath(t.id)));
+        t.image.setPicture(tk.pictures().load(core::ResourcePicturePath(t.id)));
         t.image.Move(640, t.top, 57, 13);
         t.image.setMousePointer(ui::Cursor::Custom);
         t.image.setMouseIcon(hand);

@@ -1,17 +1,12 @@
 #include "table/table_pictures.h"
 
-namespace brask::table {
+#include "core/resource_pictures.h"
 
-std::string ResourcePicturePath(const std::string& id)
-{
-    return ":/brask/res/" + id + ".gif";
-}
+namespace brask::table {
 
 bool PutResourcePicture(platform::ui::Image& image, const std::string& id)
 {
-    if (id.empty())
-        return false;
-    return image.LoadPicture(ResourcePicturePath(id));
+    return core::LoadResourcePicture(image, id);
 }
 
 platform::ui::Picture DesignPicture(platform::ui::Toolkit& toolkit, const std::string& name)

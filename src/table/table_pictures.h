@@ -11,11 +11,8 @@
 
 namespace brask::table {
 
-// The resource path of a numbered picture, from its id text ("178").
-std::string ResourcePicturePath(const std::string& id);
-
-// Puts numbered picture id on image. An empty id or a picture that cannot be had leaves
-// the image with the picture it had, and gives false.
+// Puts numbered picture id (its id text, "178") on image. An empty id or a picture that
+// cannot be had leaves the image with the picture it had, and gives false.
 bool PutResourcePicture(platform::ui::Image& image, const std::string& id);
 
 // A design picture by its name in the art catalogue ("Bird", "hand"); an empty Picture

@@ -221,6 +221,35 @@ TEST(LobbyRequests, AReconnectAfterLeavingLogsInAgainWithTheLoginBuffer)
     EXPECT_EQ(s.notices(), (Notices { 0x16, 0x303 }));
 }
 
+// The lobby's leave resets the table without the new-hand reset behind it, so the leave
+// itself must stop a declaration clock that was running: at the next table it would
+// otherwise run on and declare 不说话 there, unasked.
+TEST(LobbyRequests, ALeaveDuringMyDeclarationPromptDeclaresNothingAtTheNextTable)
+{
+    constexpr std::uint8_t kMySeat = 2;
+    constexpr std::uint16_t kXuanTanSilent = 0x000D;
+    LobbySession s;
+    auto& c = s.c();
+    c.g_bInSession = true;
+    c.custom[0].seatBit = kMySeat;
+    c.MainForm.TimerBong.setEnabled(true);
+    s.fx.serverSends({ FrameBuilder(2).seatBit(kMySeat).be16(8, kXuanTanSilent).byte(16, 8).build() });
+    s.fx.tick(3);
+    ASSERT_TRUE(c.Declare_Flag);
+
+    s.request(kLeave);
+    s.request(kReconnect);
+    s.server().acceptConnect();
+    // Longer than the eight seconds of the prompt, at 21 ticks a second.
+    s.fx.tick(10 * 21);
+
+    std::vector<int> codes;
+    for (const MessageFrame& f : s.sent())
+        codes.push_back(f.code());
+    EXPECT_EQ(codes, (std::vector<int> { 16, 18 })); // the leave message, then the login
+    EXPECT_FALSE(c.Declare_Flag);
+}
+
 TEST(LobbyRequests, OtherMessagesReachTheWindowsOwnProcedure)
 {
     LobbySession s;

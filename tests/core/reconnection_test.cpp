@@ -322,3 +322,33 @@ TEST(Reconnection, ALinkTheLobbyRestoredBeforeTheFirstAttemptEndsTheCycleOnceThe
     EXPECT_FALSE(c.frmReconnect.isLoaded());
     EXPECT_EQ(s.server().connectCount(), connects + 1);
 }
+
+// A leave while the cycle runs finds the socket closed, so only the table reset runs: the
+// cycle must end with the table, or it goes on connecting to the server the player has
+// left and, 21 attempts later, tells him that the network is gone.
+TEST(Reconnection, LeavingTheTableEndsACycleThatIsRunning)
+{
+    for (const std::uint32_t leave : { 0x400u, 0x303u }) {
+        SCOPED_TRACE(testing::Message() << "lobby request 0x" << std::hex << leave);
+        LobbySession s(brask::test::kDirectLine, true);
+        auto& c = s.c();
+        loggedIn(s);
+        dropLink(s);
+        const auto refuse = [&] {
+            if (s.server().connectPending())
+                s.server().refuseConnect();
+        };
+        ASSERT_TRUE(runTicks(s, 2 * kTicksPerAttempt + 2, refuse));
+        ASSERT_EQ(c.g_nReconnectTries, 2);
+
+        s.request(leave);
+        const int connects = s.server().connectCount();
+        const int restores = s.fx.lobby->restores();
+        ASSERT_TRUE(runTicks(s, 30 * kTicksPerAttempt, refuse));
+
+        EXPECT_EQ(s.server().connectCount(), connects);
+        EXPECT_FALSE(c.frmReconnect.isLoaded());
+        EXPECT_FALSE(c.frmOtherExit.Visible());
+        EXPECT_EQ(s.fx.lobby->restores(), restores);
+    }
+}

@@ -72,7 +72,10 @@ TEST(TableServerProgram, AnnouncesItsPortAndSeatsALoginLoggingEachFrame)
 TEST(TableServerProgram, RefusesAnIncompleteCommandLine)
 {
     for (const QStringList& args : { QStringList {}, QStringList { "--port" },
-             QStringList { "--port", "70000" }, QStringList { "--port", "0", "--hands", "x" } }) {
+             QStringList { "--port", "70000" }, QStringList { "--port", "0", "--hands", "x" },
+             QStringList { "--port", "0", "--turn-seconds", "256" },
+             QStringList { "--port", "0", "--declare-seconds", "-1" },
+             QStringList { "--port", "0", "--first-deal-after" } }) {
         QProcess process;
         process.start(BRASK_TABLE_SERVER, args);
         ASSERT_TRUE(process.waitForFinished(5000));

@@ -372,6 +372,57 @@ TEST_F(TableSimulatorTest, ComputersReadyThenTheClientsReadyStartsTheHand)
     EXPECT_EQ(ids.size(), 6u);
 }
 
+// A table that deals the first hand 3 s after the seating, ready or not.
+class TableSimulatorFirstDealTest : public ::testing::Test {
+protected:
+    static SimulatorOptions firstDealIn3s()
+    {
+        SimulatorOptions o = options();
+        o.firstDealAfterMs = 3000;
+        return o;
+    }
+
+    std::size_t sent = 0;
+    TableSimulator table { firstDealIn3s() };
+    ScriptedClient client { table.port(), &sent };
+};
+
+TEST_F(TableSimulatorFirstDealTest, DealsTheFirstHandOnTimeWithoutTheClientsReadyButNoLaterOne)
+{
+    client.autoReady = false;
+    client.send(loginFrame("alice", "key123"));
+    ASSERT_TRUE(drive(table, client, [&] { return withCode(client.received, 23).size() == 3; }));
+    const std::int64_t seatedAt = table.now();
+    ASSERT_TRUE(drive(table, client, [&] { return !withCode(client.received, 1).empty(); }));
+    EXPECT_GE(table.now() - seatedAt, 3000 - 50) << "the computers were ready 50 ms after the seating";
+    EXPECT_EQ(withCode(client.received, 23).size(), 3u) << "the client never said it was ready";
+    EXPECT_TRUE(logHas(table, "the first hand starts without it"));
+
+    // The next hand waits for the client's Ready however long it takes.
+    ASSERT_TRUE(drive(table, client, [&] { return client.results == 4 && !table.nextDue(); }));
+    EXPECT_EQ(table.stage(), TableSimulator::Stage::Ready);
+    EXPECT_TRUE(table.awaitingClient());
+    table.advance(milliseconds { 60000 });
+    EXPECT_EQ(withCode(client.received, 1).size(), 1u);
+    client.ready();
+    ASSERT_TRUE(drive(table, client, [&] { return withCode(client.received, 1).size() == 2; }));
+}
+
+TEST_F(TableSimulatorFirstDealTest, AClientReadyInTimeGetsOneDealAtOnce)
+{
+    client.send(loginFrame("alice", "key123")); // readies as soon as it is seated
+    ASSERT_TRUE(drive(table, client, [&] { return !withCode(client.received, 1).empty(); }));
+    EXPECT_LT(table.now(), 3000);
+    // Past the first-deal time nothing more is dealt: the client no longer says it is
+    // ready, so the one deal is the one its Ready brought.
+    client.autoReady = false;
+    ASSERT_TRUE(drive(table, client, [&] { return client.results == 4 && !table.nextDue(); }));
+    table.advance(milliseconds { 5000 });
+    ASSERT_GT(table.now(), 3000);
+    EXPECT_EQ(withCode(client.received, 1).size(), 1u);
+    EXPECT_FALSE(logHas(table, "the first hand starts without it"));
+}
+
 TEST_F(TableSimulatorTest, PlaysAWholeHandToFourResults)
 {
     login();

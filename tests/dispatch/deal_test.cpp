@@ -198,6 +198,26 @@ TEST_F(Deal, ReleasesOnlyTheHeldFramesWhoseHoldHasDisarmed)
     EXPECT_FALSE(c.g_bHoldCigaretteRender);
 }
 
+TEST_F(Deal, ClearsThePropsViewOfAPluginEverStartedAndClosesTheLeaveConfirmation)
+{
+    struct Case {
+        int state;
+        bool cleared;
+    };
+    // 0: the plug-in was never started at this table; -1: off, 1: loaded.
+    const Case cases[] = { { 0, false }, { -1, true }, { 1, true } };
+    for (const Case& k : cases) {
+        auto& props = table.fx.loadProps(k.state);
+        c.Prop_ScoreAdjust = { 120, 0, 5, 0 };
+        c.frmExit.Show();
+        OnDeal(c, NewHand());
+        EXPECT_EQ(c.Prop_ScoreAdjust == (std::array<double, 4> {}), k.cleared) << k.state;
+        EXPECT_EQ(props.showNext, (k.state > 0 ? std::vector<bool> { true } : std::vector<bool> {})) << k.state;
+        // (Asking whether it is visible would load it again.)
+        EXPECT_FALSE(c.frmExit.isLoaded()) << k.state;
+    }
+}
+
 TEST_F(Deal, KeepsTheWealthCaptionOnlyAtATableWithAMultiple)
 {
     f.lbwealth.setCaption("3");

@@ -49,8 +49,7 @@ TEST(Dispatcher, KeepsTheEchoBytesOfEveryCodeButTheReconnectReply)
     for (int code = 0; code <= 255; ++code) {
         SCOPED_TRACE(code);
         c.g_byEchoBytes = { 0x11, 0x22 };
-        // Codes whose branch is still to come run as their stubs do; the echo is taken
-        // before any branch.
+        // The echo is taken before any branch runs.
         dispatch::DispatchCommand(c, Surviving(EchoFrame(static_cast<std::uint8_t>(code), 0xA0, 0x0B)));
         const std::array<std::uint8_t, 2> expected = code == 29 ? std::array<std::uint8_t, 2> { 0x11, 0x22 }
                                                                 : std::array<std::uint8_t, 2> { 0xA0, 0x0B };

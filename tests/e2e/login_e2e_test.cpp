@@ -3,6 +3,7 @@
 // scripted game server on loopback. The client must send the exact Login frame, keep the
 // link alive once the login reply has come, tell and restore the lobby, and no longer
 // show its login key and proxy password to other users.
+#include "e2e/tavrin_process.h"
 #include "support/fake_lobby.h"
 #include "support/frame_builder.h"
 #include "support/scripted_game_server.h"
@@ -11,15 +12,11 @@
 #include "platform/lobbylink/lobby_link.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
-#include <random>
 #include <string>
 
 using namespace brask;
@@ -32,61 +29,16 @@ namespace {
 const std::string kKey = "SeCrEtKeY";
 const std::string kPassword = "PaSsWoRd";
 
-std::string commandLine(std::uint16_t port)
-{
-    return "player1$" + kKey + "$127.0.0.1$" + std::to_string(port) + "$room$0$$0$$" + kPassword
-        + "$0$$$0$0$";
-}
-
 void pumpEvents()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// The command line carries the port as a signed 16-bit number, so the server listens
-// below 32768, under the range the system hands out for ephemeral ports.
 std::unique_ptr<ScriptedGameServer> serverBelow32768()
 {
-    std::mt19937 pick(std::random_device {}());
-    std::uniform_int_distribution<int> ports(20000, 32000);
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        auto server = std::make_unique<ScriptedGameServer>(static_cast<std::uint16_t>(ports(pick)));
-        if (server->listening())
-            return server;
-    }
-    return nullptr;
+    return e2e::listenBelow32768<ScriptedGameServer>(
+        [](std::uint16_t port) { return std::make_unique<ScriptedGameServer>(port); });
 }
-
-class Tavrin {
-public:
-    void start(const std::string& line)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", runtime.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ALSOFT_DRIVERS", "null");
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(BRASK_TAVRIN, { QString::fromStdString(line) });
-    }
-    ~Tavrin()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-    std::string commandLineSeenByOthers() const
-    {
-        QFile f(QString("/proc/%1/cmdline").arg(process.processId()));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return f.readAll().toStdString();
-    }
-
-    QTemporaryDir runtime;
-    QProcess process;
-};
 
 } // namespace
 
@@ -98,13 +50,12 @@ TEST(TavrinE2E, SendsTheLoginThenKeepAlivesAfterTheLoginReply)
     server.answer(18, { FrameBuilder(18).byte(15, 1).echo(0x12, 0x34) });
 
     // The lobby's window is there before the lobby starts the client.
-    Tavrin tavrin;
+    e2e::TavrinProcess tavrin;
     platform::QtClock clock;
-    auto link = platform::lobbylink::LobbyLink::openAt(
-        clock, tavrin.runtime.path().toStdString() + "/brask-lobbylink");
+    auto link = platform::lobbylink::LobbyLink::openAt(clock, tavrin.lobbyLinkFolder());
     ASSERT_TRUE(link);
     testsupport::FakeLobby lobby(clock, *link, "Tamber山庄");
-    tavrin.start(commandLine(server.port()));
+    tavrin.start(e2e::lobbyCommandLine(server.port(), kKey, kPassword));
     ASSERT_TRUE(tavrin.process.waitForStarted(5000));
 
     ASSERT_TRUE(server.waitForFrames(1, std::chrono::seconds(10), pumpEvents))

@@ -472,12 +472,13 @@ TEST(ChestFlightTable, ClosingThePluginDuringAFlightStopsTheShow)
         bool byLeaving; // the table is left (which closes it), else ExitProp alone
         std::size_t placesSeen;
         std::vector<std::pair<int, bool>> gifs;
+        bool board; // the held result still reaches the board
     };
     const Case cases[] = {
-        { "my chest on its way to be opened", true, 2, false, 2, {} },
-        { "the first of the others' chests; the second never flies", false, 3, false, 3, {} },
+        { "my chest on its way to be opened", true, 2, false, 2, {}, true },
+        { "the first of the others' chests; the second never flies", false, 3, false, 3, {}, true },
         { "my opened chest on its way to my seat; the table is left", true, 8, true, 8,
-            { { 1, true }, { 1, false } } },
+            { { 1, true }, { 1, false } }, false },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -514,13 +515,65 @@ TEST(ChestFlightTable, ClosingThePluginDuringAFlightStopsTheShow)
         EXPECT_EQ(run.f.ImgProp.Count(), 1);
         EXPECT_FALSE(run.f.ImgProp[0].Visible());
         EXPECT_FALSE(run.f.LbProp.Visible());
-        // The rest of the show did not run: no effect, no count-up, no board.
+        // The rest of the show did not run: no effect, no count-up. The hand's result goes
+        // to the board once, without the plug-in, unless the table was left.
         EXPECT_EQ(run.props->gifs, k.gifs);
         EXPECT_FALSE(c.Prop_AnimRunning);
         EXPECT_FALSE(run.f.TimerProp.Enabled());
-        EXPECT_FALSE(c.Score.Visible());
-        EXPECT_EQ(c.g_nHandNo, 0);
+        EXPECT_EQ(c.Score.Visible(), k.board);
+        EXPECT_EQ(c.g_nHandNo, k.board ? 1 : 0);
+        EXPECT_FALSE(c.g_bResultPending);
         EXPECT_TRUE(run.props->showNext.empty());
+    }
+}
+
+// Closing the plug-in at any point of the show (a player it refuses closes it mid-table)
+// must not keep the hand's result, and every PlayerLeft behind it, waiting for ever.
+TEST(ChestShowTable, ClosingThePluginWhileTheShowHoldsTheResultShowsItOnceUnlessTheTableIsLeft)
+{
+    enum class Phase { Choosing, CountingUp };
+    struct Case {
+        const char* what;
+        Phase phase;
+        bool byLeaving;
+    };
+    const Case cases[] = {
+        { "while I choose a chest", Phase::Choosing, false },
+        { "while the prize counts up", Phase::CountingUp, false },
+        { "the table is left while I choose", Phase::Choosing, true },
+        { "the table is left while the prize counts up", Phase::CountingUp, true },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ShowRun run;
+        run.start();
+        Client& c = run.c;
+        Prizes prizes;
+        prizes.adjust[0] = 50;
+        run.endHand(prizes);
+        ASSERT_TRUE(c.Prop_ChestTimer);
+        if (k.phase == Phase::CountingUp) {
+            run.click(0);
+            ASSERT_TRUE(c.Prop_AnimRunning);
+        }
+        ASSERT_FALSE(c.Score.Visible());
+
+        if (k.byLeaving)
+            core::ResetTable(c); // which closes the plug-in
+        else
+            ExitProp(c, kExitTable);
+        run.runOut();
+
+        EXPECT_EQ(c.Score.Visible(), !k.byLeaving);
+        EXPECT_EQ(c.g_nHandNo, k.byLeaving ? 0 : 1);
+        EXPECT_EQ(c.Hero.Grade[0].ListCount(), k.byLeaving ? 0 : 1);
+        if (!k.byLeaving) {
+            EXPECT_EQ(c.g_nResultCount, 0); // the next hand's first result starts a board
+        }
+        EXPECT_FALSE(c.g_bResultPending);
+        EXPECT_FALSE(c.Prop_ChestTimer);
+        EXPECT_FALSE(c.Prop_AnimRunning);
+        EXPECT_TRUE(run.props->showNext.empty()); // the plug-in is closed: not told
     }
 }
 

@@ -9,6 +9,7 @@
 #include "table/table_pictures.h"
 
 #include "core/resource_ids.h"
+#include "core/resource_pictures.h"
 #include "platform/ui/text_metrics.h"
 
 #include <gtest/gtest.h>
@@ -360,8 +361,8 @@ TEST_F(LayoutTest, ButtonPicturesOfBothLayouts)
 // still get their own.
 TEST_F(LayoutTest, AMissingPictureLeavesTheControlAsItWas)
 {
-    t.toolkit.pictures().markMissing(ResourcePicturePath("158"));
-    t.toolkit.pictures().markMissing(ResourcePicturePath("178"));
+    t.toolkit.pictures().markMissing(core::ResourcePicturePath(158));
+    t.toolkit.pictures().markMissing(core::ResourcePicturePath(178));
     LayOut(c, kLarge);
     EXPECT_TRUE(f.AnNiu[3].Picture().isNull());
     EXPECT_EQ(f.AnNiu[3].Width(), 60); // still placed

@@ -191,6 +191,8 @@ void TableSimulator::handleFrame(int id, const MessageFrame& frame)
 {
     ++framesReceived_;
     note("<- " + describeForLog(frame, false));
+    if (frameSink_)
+        frameSink_(frame, true, now_);
 
     if (frame.code() == kCodeLogin)
         return onLogin(id, frame);
@@ -244,6 +246,8 @@ void TableSimulator::send(MessageFrame frame)
     auto it = connections_.find(seated_);
     if (it == connections_.end())
         return; // the client is away; what it misses it learns again after a reconnection
+    if (frameSink_)
+        frameSink_(frame, false, now_);
     it->second.out.insert(it->second.out.end(), frame.span().begin(), frame.span().end());
     flush(it->second);
 }
@@ -255,6 +259,8 @@ void TableSimulator::answerAndClose(int id, MessageFrame frame)
         return;
     frame.setEcho(echo_);
     note("-> " + describeForLog(frame, true));
+    if (frameSink_)
+        frameSink_(frame, false, now_);
     it->second.out.insert(it->second.out.end(), frame.span().begin(), frame.span().end());
     it->second.closeAfterFlush = true;
     flush(it->second);
@@ -401,7 +407,13 @@ void TableSimulator::seatClient(int id, const std::string& account)
         stage_ = Stage::Done; // seated, but no more deals
         return;
     }
-    beginReadyPhase();
+    const std::int64_t computersReady = beginReadyPhase();
+    if (options_.firstDealAfterMs > 0) {
+        // After the computers' readies, which run first at the same time.
+        const int dealtBefore = handsDealt_;
+        schedule(std::max(options_.firstDealAfterMs, computersReady),
+            [this, dealtBefore] { dealWithoutTheClient(dealtBefore); });
+    }
 }
 
 void TableSimulator::sendSeating()
@@ -463,10 +475,11 @@ bool TableSimulator::handsDone() const
 
 // ---- the ready phase
 
-void TableSimulator::beginReadyPhase()
+std::int64_t TableSimulator::beginReadyPhase()
 {
     stage_ = Stage::Ready;
     ready_ = {};
+    std::int64_t last = 0;
     for (int s = 0; s < kSeats; ++s) {
         if (s == clientSeat_)
             continue;
@@ -474,7 +487,9 @@ void TableSimulator::beginReadyPhase()
             ? kFastThinkMs
             : kReadyMinMs + static_cast<std::int64_t>(timingRng_() % (kReadyMaxMs - kReadyMinMs + 1));
         schedule(delay, [this, s] { markReady(s); });
+        last = std::max(last, delay);
     }
+    return last;
 }
 
 void TableSimulator::markReady(int seat)
@@ -485,6 +500,19 @@ void TableSimulator::markReady(int seat)
     send(playerReady(profiles_[seat].account));
     if (std::all_of(ready_.begin(), ready_.end(), [](bool r) { return r; }))
         schedule(pauseTime(), [this] { startHand(); });
+}
+
+// The table starts its first hand on time, as a real table starts the game within its
+// announced seconds: unless a hand has been dealt since the seating (the client was ready
+// in time), the hand is dealt now with the client not ready.
+void TableSimulator::dealWithoutTheClient(int handsDealtAtSeating)
+{
+    if (stage_ != Stage::Ready || handsDealt_ != handsDealtAtSeating)
+        return;
+    if (std::all_of(ready_.begin(), ready_.end(), [](bool r) { return r; }))
+        return; // everybody is ready: the deal is on its way
+    note("the client is not ready: the first hand starts without it");
+    startHand();
 }
 
 // ---- declarations

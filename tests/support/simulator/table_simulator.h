@@ -35,6 +35,10 @@ struct SimulatorOptions {
     std::string loginKey; // when set, a login must carry exactly this key
     LoginSettings login;
     std::uint8_t declareSeconds = 10;
+    // When above 0, the first hand of a visit is dealt this long after the seating even if
+    // the client has not pressed Ready (its ready countdown only runs after a result);
+    // 0 waits for the client's Ready.
+    std::int64_t firstDealAfterMs = 0;
     std::uint64_t roomBase = 100;
     std::uint64_t clientCoins = 10000;
 };
@@ -42,6 +46,9 @@ struct SimulatorOptions {
 class TableSimulator {
 public:
     using LogSink = std::function<void(const std::string&)>;
+    // Each whole frame read from a connection (fromClient) or queued to one, with the
+    // table's time.
+    using FrameSink = std::function<void(const MessageFrame& frame, bool fromClient, std::int64_t atMs)>;
 
     // What the table is doing.
     enum class Stage {
@@ -62,6 +69,7 @@ public:
     // Each line the table logs: one per frame sent ("->") or received ("<-"), and notes.
     void setLogSink(LogSink sink) { logSink_ = std::move(sink); }
     const std::vector<std::string>& log() const { return log_; }
+    void setFrameSink(FrameSink sink) { frameSink_ = std::move(sink); }
 
     // Socket work: waits up to timeout for something to happen on the sockets (0: only
     // looks), then accepts, reads and answers every whole frame that has arrived, and
@@ -130,8 +138,10 @@ private:
     void onReconnect(int id, const MessageFrame& frame);
     void seatClient(int id, const std::string& account);
     void sendSeating();
-    void beginReadyPhase();
+    // Returns when the last computer will be ready, from now.
+    std::int64_t beginReadyPhase();
     void markReady(int seat);
+    void dealWithoutTheClient(int handsDealtAtSeating);
     void startHand();
     void nextDeclaration();
     void announce(const Declaration& d);
@@ -178,6 +188,7 @@ private:
     std::size_t framesReceived_ = 0;
     std::vector<std::string> log_;
     LogSink logSink_;
+    FrameSink frameSink_;
 };
 
 } // namespace brask::test
