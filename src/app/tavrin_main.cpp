@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     platform::ui::QtScreen screen;
     platform::ui::Toolkit toolkit(clock, screen);
 #ifdef BRASK_WITH_WEBENGINE
-    toolkit.setWebBackendFactory(platform::web::webEngineBackendFactory());
+    toolkit.setWebBackendFactory(platform::web::webEngineBackendFactory(platform::web::engineModuleBesideProgram()));
 #endif
     platform::ui::QtMirror mirror(toolkit);
     // After QApplication, which takes its own options out of argv.

@@ -1,57 +1,91 @@
 #include "platform/web/webengine/webengine_pane.h"
 
+#include "platform/web/webengine/engine_module.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QUrl>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QWidget>
+#include <QtGlobal>
 
+#include <dlfcn.h>
+#include <map>
+#include <memory>
 #include <unistd.h>
 
 namespace platform::web {
 
 namespace {
 
-class WebEngineBackend final : public PaneBackend {
-public:
-    explicit WebEngineBackend(WebPane& pane)
-        : view_(new QWebEngineView)
-    {
-        view_->setContextMenuPolicy(Qt::NoContextMenu);
-        QObject::connect(view_->page(), &QWebEnginePage::loadingChanged, view_,
-            [&pane](const QWebEngineLoadingInfo& info) {
-                std::string url = info.url().toString().toStdString();
-                switch (info.status()) {
-                case QWebEngineLoadingInfo::LoadSucceededStatus:
-                    pane.reportDownloadComplete();
-                    pane.reportDocumentComplete(url);
-                    break;
-                case QWebEngineLoadingInfo::LoadFailedStatus:
-                    pane.reportDownloadComplete();
-                    pane.reportNavigateError(url, info.errorCode());
-                    break;
-                default:
-                    break;
-                }
-            });
+// The module's entry, loaded once per path. The module is never closed: the views, and
+// the engine with its threads, live in it until the process ends.
+engine::MakeView loadEngineModule(const std::string& path)
+{
+    static std::map<std::string, engine::MakeView> loaded;
+    if (auto it = loaded.find(path); it != loaded.end())
+        return it->second;
+    engine::MakeView make = nullptr;
+    if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        make = reinterpret_cast<engine::MakeView>(dlsym(handle, engine::kMakeViewSymbol));
+        if (!make)
+            qWarning("web panes: %s has no %s", path.c_str(), engine::kMakeViewSymbol);
+    } else {
+        qWarning("web panes: cannot load the web engine: %s", dlerror());
     }
-    ~WebEngineBackend() override { delete view_.data(); }
+    loaded[path] = make;
+    return make;
+}
 
-    void navigate(const std::string& url) override { view_->load(QUrl(QString::fromStdString(url))); }
-    QWidget* widget() override { return view_.data(); }
+class WebEngineBackend final : public PaneBackend, private engine::ViewEvents {
+public:
+    WebEngineBackend(WebPane& pane, std::string modulePath)
+        : pane_(pane)
+        , modulePath_(std::move(modulePath))
+        , host_(new QWidget)
+    { }
+    ~WebEngineBackend() override
+    {
+        view_.reset();
+        delete host_.data();
+    }
+
+    void navigate(const std::string& url) override
+    {
+        // Without its host (the window is gone) the pane has nowhere to show a page.
+        if (host_ && !view_) {
+            if (auto make = loadEngineModule(modulePath_))
+                view_.reset(make(host_.data(), this));
+        }
+        if (!host_ || !view_) {
+            pane_.reportNavigateErrorLater(url, 0);
+            return;
+        }
+        view_->load(url);
+    }
+    QWidget* widget() override { return host_.data(); }
 
 private:
-    QPointer<QWebEngineView> view_;
+    void loadSucceeded(const std::string& url) override
+    {
+        pane_.reportDownloadComplete();
+        pane_.reportDocumentComplete(url);
+    }
+    void loadFailed(const std::string& url, int errorCode) override
+    {
+        pane_.reportDownloadComplete();
+        pane_.reportNavigateError(url, errorCode);
+    }
+
+    WebPane& pane_;
+    std::string modulePath_;
+    QPointer<QWidget> host_;
+    std::unique_ptr<engine::View> view_;
 };
 
 } // namespace
 
 void prepareWebEngineProcess()
 {
-    // WebEngine shares OpenGL contexts with the widgets; Qt wants this set before the app.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() != 0)
         return;
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
@@ -59,10 +93,15 @@ void prepareWebEngineProcess()
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
 }
 
-ui::Toolkit::WebBackendFactory webEngineBackendFactory()
+std::string engineModuleBesideProgram()
 {
-    return [](WebPane& pane) -> std::unique_ptr<PaneBackend> {
-        return std::make_unique<WebEngineBackend>(pane);
+    return (QCoreApplication::applicationDirPath() + '/' + engine::kModuleFileName).toStdString();
+}
+
+ui::Toolkit::WebBackendFactory webEngineBackendFactory(std::string modulePath)
+{
+    return [modulePath = std::move(modulePath)](WebPane& pane) -> std::unique_ptr<PaneBackend> {
+        return std::make_unique<WebEngineBackend>(pane, modulePath);
     };
 }
 
