@@ -1,8 +1,11 @@
 #include "platform/ui/picture.h"
 
+#include "platform/ui/gif_decoder.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -18,6 +21,8 @@ struct Picture::Data {
     // The pixels: decoded at creation, or on first use for a picture from a path.
     mutable QImage image;
     mutable bool decoded = false;
+    // A GIF's bytes, kept from the look at its header until it is decoded.
+    mutable QByteArray gifBytes;
     // Known once decoded without an alpha channel, or once the pixels were scanned.
     mutable std::optional<bool> opaque;
 
@@ -36,10 +41,25 @@ struct Picture::Data {
         image = std::move(img).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 
+    void decodeGif(const QByteArray& bytes) const
+    {
+        decoded = true;
+        if (auto frame = gif::decodeFirstFrame(bytes)) {
+            image = std::move(frame->image);
+            if (frame->opaque)
+                opaque = true;
+        }
+    }
+
     void decodeOnFirstUse() const
     {
         if (decoded)
             return;
+        if (!gifBytes.isEmpty()) {
+            decodeGif(gifBytes);
+            gifBytes = QByteArray();
+            return;
+        }
         QImageReader reader(QString::fromStdString(source));
         decodeFirstFrame(reader);
     }
@@ -68,7 +88,21 @@ Picture Picture::fromPath(const std::string& path)
         return {};
     auto d = std::make_shared<Data>();
     d->source = path;
-    QImageReader reader(QString::fromStdString(path));
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    if (const QSize size = gif::screenSize(bytes); size.width() > 0 && size.height() > 0) {
+        d->width = size.width();
+        d->height = size.height();
+        d->gifBytes = std::move(bytes);
+        Picture p;
+        p.d_ = std::move(d);
+        return p;
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (size.width() > 0 && size.height() > 0) {
         d->width = size.width();
@@ -91,11 +125,15 @@ Picture Picture::fromBytes(const void* data, std::size_t size, std::string sourc
     if (!data || size == 0)
         return {};
     QByteArray bytes(static_cast<const char*>(data), static_cast<qsizetype>(size));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
     auto d = std::make_shared<Data>();
-    d->decodeFirstFrame(reader);
+    if (gif::isGif(bytes)) {
+        d->decodeGif(bytes);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        d->decodeFirstFrame(reader);
+    }
     if (d->image.isNull())
         return {};
     d->source = std::move(source);
