@@ -14,6 +14,7 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace gif = platform::ui::gif;
@@ -67,6 +68,7 @@ struct GifSpec {
     int left, top, width, height;
     bool interlaced;
     int transparentIndex; // NO_TRANSPARENT_COLOR for none
+    int (*pattern)(int x, int y) = [](int x, int y) { return (x + 3 * y) % 16; };
 };
 
 int appendBytes(GifFileType* file, const GifByteType* data, int n)
@@ -75,7 +77,7 @@ int appendBytes(GifFileType* file, const GifByteType* data, int n)
     return n;
 }
 
-// Pixel (x, y) of the frame has colour index (x + 3 * y) % 16.
+// Pixel (x, y) of the frame has colour index pattern(x, y).
 QByteArray writeGif(const GifSpec& s)
 {
     QByteArray out;
@@ -104,7 +106,7 @@ QByteArray writeGif(const GifSpec& s)
     for (int y : rows) {
         std::vector<GifPixelType> line(static_cast<std::size_t>(s.width));
         for (int x = 0; x < s.width; ++x)
-            line[static_cast<std::size_t>(x)] = static_cast<GifPixelType>((x + 3 * y) % 16);
+            line[static_cast<std::size_t>(x)] = static_cast<GifPixelType>(s.pattern(x, y));
         EGifPutLine(file, line.data(), s.width);
     }
     EGifCloseFile(file, &error);
@@ -117,7 +119,7 @@ QRgb expectedPixel(const GifSpec& s, int x, int y)
     const int fx = x - s.left, fy = y - s.top;
     if (fx < 0 || fy < 0 || fx >= s.width || fy >= s.height)
         return 0;
-    const int index = (fx + 3 * fy) % 16;
+    const int index = s.pattern(fx, fy);
     if (index == s.transparentIndex)
         return 0;
     return qRgb(index * 16, 255 - index * 16, index * 7);
@@ -134,6 +136,13 @@ TEST(GifDecoder, PlacesTheFirstFrameOnTheScreen)
         { "interlaced", { 5, 19, 0, 0, 5, 19, true, NO_TRANSPARENT_COLOR }, true },
         { "transparent colour", { 7, 5, 0, 0, 7, 5, false, 4 }, false },
         { "smaller than the screen", { 9, 6, 2, 1, 4, 3, false, NO_TRANSPARENT_COLOR }, false },
+        // Long runs of one index: codes met before they are in the table.
+        { "one colour", { 300, 200, 0, 0, 300, 200, false, NO_TRANSPARENT_COLOR, [](int, int) { return 5; } },
+            true },
+        // No run repeats: the table fills and the encoder clears it.
+        { "noise", { 256, 256, 0, 0, 256, 256, false, NO_TRANSPARENT_COLOR,
+                       [](int x, int y) { return (x * x * 7 + y * 13 + x * y) % 16; } },
+            true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,6 +167,10 @@ TEST(GifDecoder, BrokenDataDecodeToNothing)
         EXPECT_FALSE(gif::decodeFirstFrame(whole.left(cut)));
     }
     EXPECT_FALSE(gif::decodeFirstFrame("\x89PNG\r\n\x1a\n"));
+    // A header that claims a 65535 x 65535 screen.
+    QByteArray huge = whole;
+    huge[6] = huge[7] = huge[8] = huge[9] = '\xff';
+    EXPECT_FALSE(gif::decodeFirstFrame(huge));
     const QByteArray half = whole.left(whole.size() / 2);
     EXPECT_TRUE(platform::ui::Picture::fromBytes(half.constData(), static_cast<std::size_t>(half.size())).isNull());
     // From a file, the whole header gives the size at once; the pixels then show nothing.
@@ -171,6 +184,25 @@ TEST(GifDecoder, BrokenDataDecodeToNothing)
     ASSERT_FALSE(p.isNull());
     EXPECT_EQ(p.width(), 8);
     EXPECT_EQ(p.image(), nullptr);
+}
+
+// Damaged pictures (a byte changed here and there) decode to something or to nothing, and
+// never read outside their data.
+TEST(GifDecoder, DamagedDataAreSafe)
+{
+    const QByteArray whole = writeGif({ 64, 48, 0, 0, 64, 48, true, 3,
+        [](int x, int y) { return (x * y + x) % 16; } });
+    std::uint32_t seed = 12345;
+    auto random = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray damaged = whole;
+        for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n)
+            damaged[static_cast<qsizetype>(random() % static_cast<std::uint32_t>(damaged.size()))] =
+                static_cast<char>(random() >> 24);
+        if (auto frame = gif::decodeFirstFrame(damaged)) {
+            EXPECT_EQ(frame->image.size(), gif::screenSize(damaged));
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The first frame of a GIF, decoded with giflib. The table's pictures are GIFs, and Qt's
+// The first frame of a GIF, decoded here. The table's pictures are GIFs, and Qt's
 // image reader, the first time it is asked, looks up and loads its image-format plug-ins,
 // which costs the client's start-up more than decoding every picture it shows; so GIFs
 // take this path and only other formats go through Qt's reader.
