@@ -28,6 +28,9 @@ int main(int argc, char** argv)
 #ifdef BRASK_WITH_WEBENGINE
     platform::web::prepareWebEngineProcess();
 #endif
+    // Before the application: the sound device opens on a worker while Qt starts.
+    platform::audio::OpenAlSoundDevice sound;
+    sound.openAhead();
     QApplication qtApp(argc, argv);
     platform::QtClock clock;
     platform::ui::QtScreen screen;
@@ -43,7 +46,6 @@ int main(int argc, char** argv)
     auto lobby = platform::lobbylink::LobbyLink::open(clock);
     if (!lobby)
         return 1; // no private runtime folder: no lobby can reach this client
-    platform::audio::OpenAlSoundDevice sound;
     const auto seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
     platform::SeededRandom rng(seed, true);
 

@@ -56,7 +56,8 @@ private:
 [[maybe_unused]] ::testing::Environment* const waveDriver
     = ::testing::AddGlobalTestEnvironment(new WaveDriverEnvironment);
 
-class OpenAlWaveOutput : public ::testing::Test {
+// The parameter: whether the device was opened ahead (on a worker) before open().
+class OpenAlWaveOutput : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
     {
@@ -83,14 +84,20 @@ protected:
         EXPECT_TRUE(writeSound(file, samples));
         return file;
     }
+    static void openAheadIfAsked(OpenAlSoundDevice& device)
+    {
+        if (GetParam())
+            device.openAhead();
+    }
 };
 
-TEST_F(OpenAlWaveOutput, PlaysTheWholeSoundToTheDefaultDevice)
+TEST_P(OpenAlWaveOutput, PlaysTheWholeSoundToTheDefaultDevice)
 {
     const double seconds = 0.3;
     const std::string file = soundFile("tone.wav", tone(seconds, 0.5));
     {
         OpenAlSoundDevice device;
+        openAheadIfAsked(device);
         ASSERT_EQ(device.open(), SoundStatus::Ok);
         EXPECT_EQ(device.createBuffer((WaveDriverEnvironment::root() / "missing.wav").string()),
             SoundStatus::FileUnreadable);
@@ -107,14 +114,29 @@ TEST_F(OpenAlWaveOutput, PlaysTheWholeSoundToTheDefaultDevice)
     EXPECT_NEAR(rms(written, span.first + 200, span.last - 200), sineRms(0.5), 0.03 * sineRms(0.5));
 }
 
-TEST_F(OpenAlWaveOutput, ADeviceThatCannotOpenIsReported)
+TEST_P(OpenAlWaveOutput, ADeviceThatCannotOpenIsReported)
 {
     fs::remove_all(WaveDriverEnvironment::outputFile().parent_path());
     OpenAlSoundDevice device;
+    openAheadIfAsked(device);
     EXPECT_EQ(device.open(), SoundStatus::DeviceUnavailable);
     EXPECT_FALSE(device.isOpen());
     EXPECT_EQ(device.createBuffer(soundFile("tone.wav", tone(0.1, 0.5))), SoundStatus::NoDevice);
     EXPECT_EQ(device.play(false), SoundStatus::NoBuffer);
 }
+
+// A device dropped without open(): what the worker opened ahead is closed with it.
+TEST_P(OpenAlWaveOutput, ADeviceNeverUsedLeavesTheOutputFree)
+{
+    {
+        OpenAlSoundDevice device;
+        openAheadIfAsked(device);
+    }
+    OpenAlSoundDevice again;
+    EXPECT_EQ(again.open(), SoundStatus::Ok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Open, OpenAlWaveOutput, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Ahead" : "OnDemand"; });
 
 } // namespace

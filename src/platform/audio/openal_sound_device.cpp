@@ -32,6 +32,24 @@ struct OpenAlSoundDevice::Al {
     }
 };
 
+OpenAlSoundDevice::Opened OpenAlSoundDevice::openDefaultDevice()
+{
+    Opened opened;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    opened.device = device;
+    if (device)
+        opened.context = alcCreateContext(device, nullptr);
+    return opened;
+}
+
+void OpenAlSoundDevice::closeUnused(const Opened& opened)
+{
+    if (opened.context)
+        alcDestroyContext(static_cast<ALCcontext*>(opened.context));
+    if (opened.device)
+        alcCloseDevice(static_cast<ALCdevice*>(opened.device));
+}
+
 namespace {
 
 // Clears OpenAL's sticky error so that the next check sees only what follows.
@@ -70,6 +88,15 @@ OpenAlSoundDevice::OpenAlSoundDevice(Output output)
 OpenAlSoundDevice::~OpenAlSoundDevice()
 {
     close();
+    if (ahead_.valid()) // opened ahead and never taken
+        closeUnused(ahead_.get());
+}
+
+void OpenAlSoundDevice::openAhead()
+{
+    if (output_ != Output::DefaultDevice || isOpen() || ahead_.valid())
+        return;
+    ahead_ = std::async(std::launch::async, openDefaultDevice);
 }
 
 void OpenAlSoundDevice::close()
@@ -94,14 +121,24 @@ SoundStatus OpenAlSoundDevice::open()
         return SoundStatus::Ok;
 
     const bool loopback = output_ == Output::Loopback;
-    al_->device = loopback ? openLoopbackDevice(al_->renderSamples) : alcOpenDevice(nullptr);
-    if (!al_->device || (loopback && !al_->renderSamples)) {
+    if (loopback) {
+        al_->device = openLoopbackDevice(al_->renderSamples);
+        if (!al_->device || !al_->renderSamples) {
+            close();
+            return SoundStatus::DeviceUnavailable;
+        }
+        const ALCint loopbackAttributes[] = { ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+            ALC_SHORT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0 };
+        al_->context = alcCreateContext(al_->device, loopbackAttributes);
+    } else {
+        const Opened opened = ahead_.valid() ? ahead_.get() : openDefaultDevice();
+        al_->device = static_cast<ALCdevice*>(opened.device);
+        al_->context = static_cast<ALCcontext*>(opened.context);
+    }
+    if (!al_->device) {
         close();
         return SoundStatus::DeviceUnavailable;
     }
-    const ALCint loopbackAttributes[] = { ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-        ALC_SHORT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0 };
-    al_->context = alcCreateContext(al_->device, loopback ? loopbackAttributes : nullptr);
     if (!al_->context || !al_->makeCurrent()) {
         close();
         return SoundStatus::DeviceUnavailable;

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     OpenAlSoundDevice(const OpenAlSoundDevice&) = delete;
     OpenAlSoundDevice& operator=(const OpenAlSoundDevice&) = delete;
 
+    // Starts opening the default device on a worker thread, so that OpenAL Soft's probing
+    // of its backends overlaps the program's own start-up; open() then takes what it made
+    // (waiting for it if needed). Without it open() does all of the work itself.
+    void openAhead();
     SoundStatus open() override;
     bool isOpen() const override;
     SoundStatus createBuffer(const std::string& path) override;
@@ -57,8 +62,18 @@ private:
     // refusal, or else whether OpenAL took what act did.
     SoundStatus withBuffer(const std::function<SoundStatus(Al&)>& act);
 
+    // The default device and its context as openAhead()'s worker made them (OpenAL's
+    // ALCdevice and ALCcontext, which this header does not name).
+    struct Opened {
+        void* device = nullptr;
+        void* context = nullptr;
+    };
+    static Opened openDefaultDevice();
+    static void closeUnused(const Opened& opened);
+
     Output output_;
     std::unique_ptr<Al> al_;
+    std::future<Opened> ahead_;
 };
 
 } // namespace platform::audio

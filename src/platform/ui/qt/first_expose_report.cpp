@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMetaObject>
 #include <QWidget>
 #include <QWindow>
 
@@ -33,10 +32,10 @@ long long realTimeNs()
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
-// Watches every object's events until the main window's first expose, and reports once
-// Qt has handled that expose: a widget window paints what it exposes while handling it,
-// so the figure includes the first paint of the window's content (pictures decoded on
-// first use among it).
+// Watches every object's events until the main window's first expose, has Qt handle that
+// expose at once and reports when it is done: a widget window paints what it exposes while
+// handling it, so the figure includes the first paint of the window's content (pictures
+// decoded on first use among it), and nothing queued behind it.
 class FirstExposeReporter final : public QObject {
 public:
     FirstExposeReporter(long long launchNs, std::function<const QWidget*()> window)
@@ -52,16 +51,13 @@ public:
         const QWidget* main = window_();
         if (!exposed || !exposed->isExposed() || !main || main->windowHandle() != exposed)
             return false;
+        // Without this filter, sendEvent delivers the expose as Qt would have.
         QCoreApplication::instance()->removeEventFilter(this);
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                std::printf("shown %.1f\n", static_cast<double>(realTimeNs() - launchNs_) / 1e6);
-                std::fflush(stdout);
-                deleteLater();
-            },
-            Qt::QueuedConnection);
-        return false;
+        QCoreApplication::sendEvent(watched, e);
+        std::printf("shown %.1f\n", static_cast<double>(realTimeNs() - launchNs_) / 1e6);
+        std::fflush(stdout);
+        deleteLater();
+        return true;
     }
 
 private:
