@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace gif = platform::ui::gif;
@@ -184,6 +185,34 @@ TEST(GifDecoder, BrokenDataDecodeToNothing)
     ASSERT_FALSE(p.isNull());
     EXPECT_EQ(p.width(), 8);
     EXPECT_EQ(p.image(), nullptr);
+}
+
+// A picture about to be shown may decode on a worker: the pixels are the same as those
+// decoded on first use.
+TEST(GifDecoder, DecodingAheadGivesTheSamePixels)
+{
+    const auto saved = [](const char* name, const QByteArray& bytes) {
+        const QString path = QDir::temp().filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path.toStdString();
+    };
+    const auto noise = [](int x, int y) { return (x * x * 7 + y * 13 + x * y) % 16; };
+    for (const auto& [name, side] : { std::pair { "brask-ahead-large.gif", 256 }, std::pair { "brask-ahead-small.gif", 8 } }) {
+        SCOPED_TRACE(name);
+        const std::string path = saved(name, writeGif({ side, side, 0, 0, side, side, false, NO_TRANSPARENT_COLOR, noise }));
+        const auto ahead = platform::ui::Picture::fromPath(path);
+        const auto onUse = platform::ui::Picture::fromPath(path);
+        QFile::remove(QString::fromStdString(path));
+        ahead.decodeAhead();
+        ahead.decodeAhead(); // once is enough; again changes nothing
+        EXPECT_FALSE(ahead.decoded());
+        ASSERT_NE(ahead.image(), nullptr);
+        ASSERT_NE(onUse.image(), nullptr);
+        EXPECT_EQ(*ahead.image(), *onUse.image());
+        EXPECT_TRUE(ahead.isOpaque());
+    }
 }
 
 // Damaged pictures (a byte changed here and there) decode to something or to nothing, and

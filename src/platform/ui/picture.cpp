@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <cstdint>
+#include <future>
 #include <optional>
 #include <utility>
 
@@ -23,6 +25,8 @@ struct Picture::Data {
     mutable bool decoded = false;
     // A GIF's bytes, kept from the look at its header until it is decoded.
     mutable QByteArray gifBytes;
+    // The pixels being decoded on a worker (decodeAhead).
+    mutable std::future<std::optional<gif::Frame>> ahead;
     // Known once decoded without an alpha channel, or once the pixels were scanned.
     mutable std::optional<bool> opaque;
 
@@ -41,10 +45,12 @@ struct Picture::Data {
         image = std::move(img).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 
-    void decodeGif(const QByteArray& bytes) const
+    void decodeGif(const QByteArray& bytes) const { takeFrame(gif::decodeFirstFrame(bytes)); }
+
+    void takeFrame(std::optional<gif::Frame> frame) const
     {
         decoded = true;
-        if (auto frame = gif::decodeFirstFrame(bytes)) {
+        if (frame) {
             image = std::move(frame->image);
             if (frame->opaque)
                 opaque = true;
@@ -55,6 +61,11 @@ struct Picture::Data {
     {
         if (decoded)
             return;
+        if (ahead.valid()) {
+            takeFrame(ahead.get());
+            gifBytes = QByteArray();
+            return;
+        }
         if (!gifBytes.isEmpty()) {
             decodeGif(gifBytes);
             gifBytes = QByteArray();
@@ -198,6 +209,15 @@ const QImage* Picture::image() const
 bool Picture::decoded() const
 {
     return d_ && d_->decoded;
+}
+
+void Picture::decodeAhead() const
+{
+    if (!d_ || d_->decoded || d_->ahead.valid() || d_->gifBytes.isEmpty()
+        || std::int64_t(d_->width) * d_->height < kDecodeAheadPixels)
+        return;
+    // The worker reads its own reference to the bytes; the UI thread only drops its own.
+    d_->ahead = std::async(std::launch::async, [bytes = d_->gifBytes] { return gif::decodeFirstFrame(bytes); });
 }
 
 Picture PictureCache::load(const std::string& path)

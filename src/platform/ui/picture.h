@@ -3,7 +3,7 @@
 // empty Picture, so a caller that tests the result keeps its old picture. A picture from a
 // path knows its size at once and decodes its pixels when they are first asked for (to
 // paint it, or whether it is opaque): the table holds many pictures that start hidden.
-// Pictures belong to the UI thread; the decoding on first use is not synchronised.
+// Pictures belong to the UI thread; only decodeAhead() hands work to another thread.
 #pragma once
 
 #include "platform/ui/types.h"
@@ -49,6 +49,11 @@ public:
     const QImage* image() const;
     // Whether the pixels have been decoded yet.
     bool decoded() const;
+    // Starts decoding the pixels on a worker thread, for a picture about to be shown; the
+    // first use then takes them (waiting if needed). Only for large GIFs from a path not
+    // decoded yet: a small picture decodes faster than a thread starts.
+    void decodeAhead() const;
+    static constexpr int kDecodeAheadPixels = 32 * 1024;
 
     // The same decoded picture (not merely equal pixels).
     friend bool operator==(const Picture& a, const Picture& b) { return a.d_ == b.d_; }

@@ -288,6 +288,21 @@ struct QtMirror::Impl {
                 sync(*views[f]);
     }
 
+    // The large pictures a window shows start decoding on workers when it is about to be
+    // shown, so that they are ready, or nearly, when it first paints.
+    static void decodeAhead(Container& c)
+    {
+        c.canvas().picture.decodeAhead();
+        for (const auto& op : c.canvas().painted)
+            op.picture.decodeAhead();
+        for (Control* child : c.graphicalChildren())
+            if (child->base().visible && child->kind() == ControlKind::Image)
+                static_cast<Image&>(*child).state().picture.decodeAhead();
+        for (Control* child : c.windowedChildren())
+            if (child->base().visible && child->kind() == ControlKind::PictureBox)
+                decodeAhead(static_cast<PictureBox&>(*child));
+    }
+
     void applyWindow(View& v)
     {
         Form& f = *v.form;
@@ -320,6 +335,8 @@ struct QtMirror::Impl {
             w->hide();
             return;
         }
+        if (!w->isVisible())
+            decodeAhead(f);
         switch (s.windowState) {
         case window_state::Minimized:
             if (!w->isMinimized() || !w->isVisible() || reshow)
