@@ -86,8 +86,20 @@ TEST(WebEnginePane, WithoutItsModuleEveryNavigationFailsFromTheEventLoop)
     EXPECT_EQ(errors, (std::vector<std::string> { "http://ads.example/a", "https://ads.example/b" }));
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kUnderAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 TEST(WebEnginePane, ShowsAPageFromAServer)
 {
+    // Chromium inside the engine frees objects with another size than it made them with,
+    // which AddressSanitizer stops the process for; it is not our code.
+    if (kUnderAddressSanitizer)
+        GTEST_SKIP() << "Qt WebEngine does not run under AddressSanitizer";
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     QObject::connect(&server, &QTcpServer::newConnection, &server, [&server] {
