@@ -64,7 +64,7 @@ TEST(GifDecoder, DecodesTheArtworkAsQtDoes)
 }
 
 // One frame in a GIF89a, written with giflib.
-struct GifSpec {
+struct GifShape {
     int screenWidth, screenHeight;
     int left, top, width, height;
     bool interlaced;
@@ -79,7 +79,7 @@ int appendBytes(GifFileType* file, const GifByteType* data, int n)
 }
 
 // Pixel (x, y) of the frame has colour index pattern(x, y).
-QByteArray writeGif(const GifSpec& s)
+QByteArray writeGif(const GifShape& s)
 {
     QByteArray out;
     int error = 0;
@@ -115,7 +115,7 @@ QByteArray writeGif(const GifSpec& s)
     return out;
 }
 
-QRgb expectedPixel(const GifSpec& s, int x, int y)
+QRgb expectedPixel(const GifShape& s, int x, int y)
 {
     const int fx = x - s.left, fy = y - s.top;
     if (fx < 0 || fy < 0 || fx >= s.width || fy >= s.height)
@@ -130,7 +130,7 @@ TEST(GifDecoder, PlacesTheFirstFrameOnTheScreen)
 {
     const struct {
         const char* what;
-        GifSpec spec;
+        GifShape shape;
         bool opaque;
     } cases[] = {
         { "whole and opaque", { 7, 5, 0, 0, 7, 5, false, NO_TRANSPARENT_COLOR }, true },
@@ -147,15 +147,15 @@ TEST(GifDecoder, PlacesTheFirstFrameOnTheScreen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const QByteArray bytes = writeGif(c.spec);
+        const QByteArray bytes = writeGif(c.shape);
         ASSERT_TRUE(gif::isGif(bytes));
-        EXPECT_EQ(gif::screenSize(bytes), QSize(c.spec.screenWidth, c.spec.screenHeight));
+        EXPECT_EQ(gif::screenSize(bytes), QSize(c.shape.screenWidth, c.shape.screenHeight));
         auto frame = gif::decodeFirstFrame(bytes);
         ASSERT_TRUE(frame);
-        ASSERT_EQ(frame->image.size(), QSize(c.spec.screenWidth, c.spec.screenHeight));
-        for (int y = 0; y < c.spec.screenHeight; ++y)
-            for (int x = 0; x < c.spec.screenWidth; ++x)
-                ASSERT_EQ(frame->image.pixel(x, y), expectedPixel(c.spec, x, y)) << x << "," << y;
+        ASSERT_EQ(frame->image.size(), QSize(c.shape.screenWidth, c.shape.screenHeight));
+        for (int y = 0; y < c.shape.screenHeight; ++y)
+            for (int x = 0; x < c.shape.screenWidth; ++x)
+                ASSERT_EQ(frame->image.pixel(x, y), expectedPixel(c.shape, x, y)) << x << "," << y;
         EXPECT_EQ(frame->opaque, c.opaque);
     }
 }
