@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
+#include <QResource>
 #include <QImage>
 #include <QImageReader>
 
@@ -78,6 +79,23 @@ struct Picture::Data {
 
 namespace {
 
+// A resource stored as it is (pictures are, being compressed already) is used in place,
+// without a copy: the program's resources live as long as it does.
+std::optional<QByteArray> readPictureFile(const std::string& path)
+{
+    const QString name = QString::fromStdString(path);
+    if (name.startsWith(QLatin1Char(':'))) {
+        const QResource resource(name);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            return QByteArray::fromRawData(
+                reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()));
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
 bool everyPixelOpaque(const QImage& img)
 {
     const int width = img.width();
@@ -99,10 +117,10 @@ Picture Picture::fromPath(const std::string& path)
         return {};
     auto d = std::make_shared<Data>();
     d->source = path;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> read = readPictureFile(path);
+    if (!read)
         return {};
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = *read;
     if (const QSize size = gif::screenSize(bytes); size.width() > 0 && size.height() > 0) {
         d->width = size.width();
         d->height = size.height();
