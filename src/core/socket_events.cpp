@@ -6,6 +6,8 @@
 
 #include "app/client.h"
 
+#include <algorithm>
+
 namespace brask::core {
 
 namespace {
@@ -31,12 +33,21 @@ void storeInProxyBuffer(Client& c, const std::vector<std::uint8_t>& bytes)
 
 } // namespace
 
+// Copied in runs up to the wrap or up to the byte that fills the ring, whichever comes
+// first; the byte whose storing makes the write position meet the read position ends the
+// program, as it would stored one at a time.
 void StoreInRecvRing(Client& c, std::span<const std::uint8_t> bytes)
 {
-    for (const std::uint8_t byte : bytes) {
-        c.g_byRecvRing[static_cast<std::size_t>(c.g_nRecvWrite)] = byte;
-        c.g_nRecvWrite = (c.g_nRecvWrite + 1) % kRingSize;
-        if (c.g_nRecvWrite == c.g_nRecvRead)
+    constexpr int size = static_cast<int>(kRingSize);
+    while (!bytes.empty()) {
+        // Bytes until the write position meets the read position (a whole ring when empty).
+        const int untilFull = (c.g_nRecvRead - c.g_nRecvWrite + size - 1) % size + 1;
+        const int untilWrap = size - c.g_nRecvWrite;
+        const int run = static_cast<int>(std::min<std::size_t>(bytes.size(), std::min(untilFull, untilWrap)));
+        std::copy_n(bytes.begin(), run, c.g_byRecvRing.begin() + c.g_nRecvWrite);
+        c.g_nRecvWrite = (c.g_nRecvWrite + run) % size;
+        bytes = bytes.subspan(static_cast<std::size_t>(run));
+        if (run == untilFull)
             endOnFullBuffer(c);
     }
     c.Recv_Flag = true;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace brask;
 using brask::core::MessageFrame;
@@ -195,6 +196,45 @@ TEST(ReceiveRing, Holds34815UnreadBytesAndEndsAtTheNextWithTheLobbyRestored)
     const std::uint8_t one[] = { 1 };
     EXPECT_TRUE(fx.serverSends(one).has_value());
     EXPECT_EQ(fx.lobby->restores(), 1);
+}
+
+// Bytes stored in runs land where one at a time they would: across the end of the ring,
+// and up to the byte that fills it, which ends the program.
+TEST(ReceiveRing, StoresAcrossTheEndAndStopsAtTheByteThatFillsIt)
+{
+    constexpr std::int32_t size = core::kRingSize;
+    const struct {
+        const char* what;
+        std::int32_t read, write, count;
+        bool ends;
+    } cases[] = {
+        { "one frame into an empty ring", 0, 0, core::kFrameSize, false },
+        { "across the end", 100, size - 10, 50, false },
+        { "up to one short of full", 100, 200, size - 101, false },
+        { "the byte that fills it, across the end", 100, size - 10, 110, true },
+        { "a whole ring into an empty one", 5, 5, size, true },
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.what);
+        ClientFixture fx;
+        auto& c = fx.c();
+        c.g_nRecvRead = t.read;
+        c.g_nRecvWrite = t.write;
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(t.count));
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+        bool ended = false;
+        try {
+            core::StoreInRecvRing(c, bytes);
+        } catch (const platform::ui::ProcessEnded&) {
+            ended = true;
+        }
+        EXPECT_EQ(ended, t.ends);
+        EXPECT_EQ(c.g_nRecvWrite, (t.write + t.count) % size);
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            ASSERT_EQ(c.g_byRecvRing[static_cast<std::size_t>((t.write + static_cast<std::int32_t>(i)) % size)], bytes[i])
+                << i;
+    }
 }
 
 TEST(ReceiveRing, ProxyRepliesGoToTheProxyBufferWhichEndsTheProcessWhenFull)
