@@ -91,5 +91,3 @@ void SortByPoints(benchmark::State& state)
 BENCHMARK(SortByPoints);
 
 } // namespace
-
-BENCHMARK_MAIN();

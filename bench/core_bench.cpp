@@ -4,33 +4,19 @@
 // under 5 us, with a frame under 20 us, and neither may allocate. Allocations are counted
 // by replacing the global operator new in this program (scripts/measure reads the
 // counters).
-#include "app/client.h"
 #include "core/resource_ids.h"
 #include "core/resource_pictures.h"
 #include "core/rings.h"
+#include "core/socket_events.h"
+#include "support/test_client.h"
 
-#include "platform/audio/recording_sound_device.h"
-#include "platform/clock/manual_clock.h"
 #include "platform/clock/qt_clock.h"
-#include "platform/lobbylink/lobby_link.h"
-#include "platform/net/memory_socket.h"
-#include "platform/random/random.h"
-#include "platform/ui/app.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/screen.h"
-#include "platform/ui/text_metrics.h"
-#include "platform/ui/toolkit.h"
-
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <new>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -69,61 +55,18 @@ void operator delete[](void* p, std::size_t) noexcept
 
 namespace {
 
-// A client on the services a test uses: a manual clock, an in-memory socket, a lobby
-// link on a private temporary folder.
-struct BenchClient {
-    BenchClient()
-        : folder(makeFolder())
-        , toolkit(clock, screen)
-        , socket(clock)
-        , lobby(platform::lobbylink::LobbyLink::openAt(clock, folder + "/link"))
-        , rng(1)
-        , services { clock, toolkit, app, msgBox, socket, *lobby, sound, rng }
-        , client(services)
-    {
-        toolkit.setTextMetrics(std::make_unique<platform::ui::FixedTextMetrics>(8, 16));
-        client.ProxyDone = true;
-        // MainForm loads in its design state: no start-up, which would want a lobby.
-        client.MainForm.onLoad = nullptr;
-    }
-    ~BenchClient()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+// The tests' client (design-state MainForm, manual clock, in-memory socket) with the
+// proxy step done, so that arriving bytes belong to the game stream.
+struct BenchClient : brask::test::TestClient {
+    BenchClient() { client.ProxyDone = true; }
 
-    static std::string makeFolder()
-    {
-        std::string name = (std::filesystem::temp_directory_path() / "brask-bench-XXXXXX").string();
-        if (!::mkdtemp(name.data()))
-            throw std::runtime_error("no temporary folder");
-        return name;
-    }
-
-    // One frame arrives as the socket's data-arrival event stores it, and its two ticks
-    // of quiet have passed.
+    // One frame arrives as the socket's data-arrival event stores it, and one tick of
+    // quiet has passed since.
     void frameWaits(const brask::core::MessageFrame& frame)
     {
-        auto& c = client;
-        std::memcpy(
-            c.g_byRecvRing.data() + c.g_nRecvWrite, frame.bytes().data(), brask::core::MessageFrame::kSize);
-        c.g_nRecvWrite = (c.g_nRecvWrite + brask::core::kFrameSize) % brask::core::kRingSize;
-        c.Recv_Flag = true;
-        c.Recv_Num = 1;
+        brask::core::StoreInRecvRing(client, frame.bytes());
+        client.Recv_Num = 1;
     }
-
-    std::string folder;
-    platform::ManualClock clock;
-    platform::ui::FixedScreen screen;
-    platform::ui::Toolkit toolkit;
-    platform::ui::TestApp app;
-    platform::ui::RecordingMessageBox msgBox;
-    platform::net::MemorySocket socket;
-    std::unique_ptr<platform::lobbylink::LobbyLink> lobby;
-    platform::audio::RecordingSoundDevice sound;
-    platform::SeededRandom rng;
-    brask::Services services;
-    brask::Client client;
 };
 
 // Allocations made since before, per iteration, under the counter's name.
@@ -242,14 +185,3 @@ void BM_QtClockTimerSwitchedOffAndOn(benchmark::State& state)
 BENCHMARK(BM_QtClockTimerSwitchedOffAndOn);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication qtApp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
