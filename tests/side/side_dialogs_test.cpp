@@ -5,6 +5,7 @@
 #include "side/score_form.h"
 #include "side/sound_settings_form.h"
 
+#include "side_window_checks.h"
 #include "support/table_in_play.h"
 
 #include <gtest/gtest.h>
@@ -42,17 +43,8 @@ TEST_F(SideDialogs, LoadOnFirstUseAsBorderlessSemiTransparentToolWindows)
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.form.Name());
-        EXPECT_FALSE(w.form.isLoaded());
-        EXPECT_FALSE(w.form.Visible()); // a use: it loads, hidden
-        EXPECT_TRUE(w.form.isLoaded());
-        EXPECT_EQ(w.form.Caption(), w.caption);
-        EXPECT_TRUE(w.form.Borderless());
-        EXPECT_FALSE(w.form.ShowInTaskbar());
-        EXPECT_EQ(w.form.Opacity(), kSideWindowOpacity);
+        test::expectSideToolWindowLoadsOnFirstUse(w.form, w.caption, w.width, w.height);
         EXPECT_EQ(w.form.ScaleMode(), ui::Scale::Pixels);
-        EXPECT_FALSE(w.form.Picture().isNull());
-        EXPECT_EQ(w.form.Width(), w.width);
-        EXPECT_EQ(w.form.Height(), w.height);
     }
 }
 

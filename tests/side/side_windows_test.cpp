@@ -6,6 +6,7 @@
 #include "side/score_form.h"
 #include "side/score_history.h"
 
+#include "side_window_checks.h"
 #include "support/test_client.h"
 
 #include <gtest/gtest.h>
@@ -72,16 +73,7 @@ TEST_F(SideWindows, LoadOnFirstUseAsBorderlessSemiTransparentToolWindowsCentredO
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.caption);
-        EXPECT_FALSE(w.form.isLoaded());
-        EXPECT_FALSE(w.form.Visible()); // a use: it loads, hidden
-        EXPECT_TRUE(w.form.isLoaded());
-        EXPECT_EQ(w.form.Caption(), w.caption);
-        EXPECT_TRUE(w.form.Borderless());
-        EXPECT_FALSE(w.form.ShowInTaskbar());
-        EXPECT_EQ(w.form.Opacity(), kSideWindowOpacity);
-        EXPECT_FALSE(w.form.Picture().isNull());
-        EXPECT_EQ(w.form.Width(), w.width);
-        EXPECT_EQ(w.form.Height(), w.height);
+        test::expectSideToolWindowLoadsOnFirstUse(w.form, w.caption, w.width, w.height);
         EXPECT_EQ(w.form.Left(), 1500 + (1024 * 15 - w.width) / 2);
         EXPECT_EQ(w.form.Top(), 900 + (768 * 15 - w.height) / 2);
     }
