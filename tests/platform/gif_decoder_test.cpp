@@ -157,6 +157,11 @@ TEST(GifDecoder, PlacesTheFirstFrameOnTheScreen)
             for (int x = 0; x < c.shape.screenWidth; ++x)
                 ASSERT_EQ(frame->image.pixel(x, y), expectedPixel(c.shape, x, y)) << x << "," << y;
         EXPECT_EQ(frame->opaque, c.opaque);
+        // Qt's reader, written apart from ours, agrees where the frame fills the screen
+        // (the interlaced order included).
+        if (c.shape.width == c.shape.screenWidth && c.shape.height == c.shape.screenHeight) {
+            EXPECT_EQ(frame->image, qtFirstFrame(bytes));
+        }
     }
 }
 
