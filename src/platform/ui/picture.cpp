@@ -24,8 +24,8 @@ struct Picture::Data {
     // The pixels: decoded at creation, or on first use for a picture from a path.
     mutable QImage image;
     mutable bool decoded = false;
-    // A GIF's bytes, kept from the look at its header until it is decoded.
-    mutable QByteArray gifBytes;
+    // The file's bytes, read once and kept from the look at its header until decoded.
+    mutable QByteArray encoded;
     // The pixels being decoded on a worker (decodeAhead).
     mutable std::future<std::optional<gif::Frame>> ahead;
     // Known once decoded without an alpha channel, or once the pixels were scanned.
@@ -64,16 +64,15 @@ struct Picture::Data {
             return;
         if (ahead.valid()) {
             takeFrame(ahead.get());
-            gifBytes = QByteArray();
-            return;
+        } else if (gif::isGif(encoded)) {
+            decodeGif(encoded);
+        } else {
+            QBuffer buffer(&encoded);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer);
+            decodeFirstFrame(reader);
         }
-        if (!gifBytes.isEmpty()) {
-            decodeGif(gifBytes);
-            gifBytes = QByteArray();
-            return;
-        }
-        QImageReader reader(QString::fromStdString(source));
-        decodeFirstFrame(reader);
+        encoded = QByteArray();
     }
 };
 
@@ -120,25 +119,18 @@ Picture Picture::fromPath(const std::string& path)
     const std::optional<QByteArray> read = readPictureFile(path);
     if (!read)
         return {};
-    QByteArray bytes = *read;
-    if (const QSize size = gif::screenSize(bytes); size.width() > 0 && size.height() > 0) {
-        d->width = size.width();
-        d->height = size.height();
-        d->gifBytes = std::move(bytes);
-        Picture p;
-        p.d_ = std::move(d);
-        return p;
-    }
-    QBuffer buffer(&bytes);
+    d->encoded = *read;
+    QBuffer buffer(&d->encoded);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.width() > 0 && size.height() > 0) {
+    const QSize size = gif::isGif(d->encoded) ? gif::screenSize(d->encoded) : reader.size();
+    if (!size.isEmpty()) {
         d->width = size.width();
         d->height = size.height();
     } else {
         // A format that does not tell its size up front, or no picture at all: decode now.
         d->decodeFirstFrame(reader);
+        d->encoded = QByteArray();
         if (d->image.isNull())
             return {};
         d->width = d->image.width();
@@ -231,11 +223,11 @@ bool Picture::decoded() const
 
 void Picture::decodeAhead() const
 {
-    if (!d_ || d_->decoded || d_->ahead.valid() || d_->gifBytes.isEmpty()
+    if (!d_ || d_->decoded || d_->ahead.valid() || !gif::isGif(d_->encoded)
         || std::int64_t(d_->width) * d_->height < kDecodeAheadPixels)
         return;
     // The worker reads its own reference to the bytes; the UI thread only drops its own.
-    d_->ahead = std::async(std::launch::async, [bytes = d_->gifBytes] { return gif::decodeFirstFrame(bytes); });
+    d_->ahead = std::async(std::launch::async, [bytes = d_->encoded] { return gif::decodeFirstFrame(bytes); });
 }
 
 Picture PictureCache::load(const std::string& path)
